@@ -22,6 +22,30 @@ std::string processSecretPhrase(std::string_view typedPhrase, bool chAsOneLetter
 
 namespace {
 
+// The cells the secret phrase may take: those off the last column and the
+// last row for which `isEmpty(col, row)` holds.
+template <class IsEmpty>
+int phraseCells(int cols, int rows, IsEmpty&& isEmpty) {
+    int cells = 0;
+    for (int row = 1; row < rows; ++row) {
+        for (int col = 1; col < cols; ++col) cells += isEmpty(col, row) ? 1 : 0;
+    }
+    return cells;
+}
+
+}  // namespace
+
+PhraseRoom secretPhraseRoom(const GeneratorSetup& setup) {
+    const int cols = std::clamp(setup.cols, 1, maxGridSide);
+    const int rows = std::clamp(setup.rows, 1, maxGridSide);
+    PhraseRoom room;
+    room.letters = static_cast<int>(trimmedBlanks(setup.secretPhrase).size());
+    room.cells = phraseCells(cols, rows, [&](int col, int row) { return setup.cells.at(col, row).text.empty(); });
+    return room;
+}
+
+namespace {
+
 // ---------------------------------------------------------------------------
 // The grid copy. Cells live in a 42 x 42 byte array with a frame of "outside"
 // cells around the largest grid, so a walk along a line stops at the frame
@@ -1045,16 +1069,18 @@ struct OsmGenerator::Impl {
         }
     }
 
+    // The empty cells off the last column and row, where the phrase goes.
+    int phraseRoom() const {
+        return phraseCells(cols, rows, [this](int col, int row) { return grid[index(col, row)] == kEmpty; });
+    }
+
     // `Tosm.placeSecretPhrase`: the phrase's letters on random empty cells off
     // the last column and row, then given out in reading order. False when the
-    // phrase has more letters than there are such cells.
+    // phrase has more letters than there are such cells (the first word may
+    // have taken some).
     bool placeSecretPhrase() {
         const int n = static_cast<int>(secretPhrase.size());
-        int room = 0;
-        for (int row = 1; row < rows; ++row) {
-            for (int col = 1; col < cols; ++col) room += grid[index(col, row)] == kEmpty ? 1 : 0;
-        }
-        if (n > room) return false;
+        if (n > phraseRoom()) return false;
         for (int i = 0; i < n; ++i) {
             int cell = 0;
             do {
@@ -1100,9 +1126,23 @@ struct OsmGenerator::Impl {
         return true;
     }
 
+    // Whether the phrase can never be scattered in this pass: it has more
+    // letters than the cells it may take before the first word takes any.
+    // The run ends then with the two counts, whatever the on-failure choice:
+    // after a restart the grid is as empty as it gets, so restarting again
+    // could not help, and a first pass that starts on letters already in the
+    // grid ends too rather than have a restart wipe them.
+    bool phraseTooLong() {
+        const int cells = phraseRoom();
+        const int letters = static_cast<int>(secretPhrase.size());
+        if (letters <= cells) return false;
+        listener.phraseTooLong(letters, cells);
+        return true;
+    }
+
     // ---- the run ---------------------------------------------------------
 
-    enum class PassEnd { Full, Stopped, Exhausted, TooFewLetters };
+    enum class PassEnd { Full, Stopped, Exhausted, PhraseTooLong, TooFewLetters };
 
     // A pass fails at once when the grid it starts from does not read cleanly,
     // or no longer does once the phrase is scattered (its letters may spell a
@@ -1111,6 +1151,7 @@ struct OsmGenerator::Impl {
         if (emptyCount > 0) {
             if (first) {
                 listener.statusChanged(kStatusPlacingFirstWord);
+                if (phraseTooLong()) return PassEnd::PhraseTooLong;
                 if (tooFewLetters()) return PassEnd::TooFewLetters;
                 if (!readCells() || !placeFirstWord()) return PassEnd::Exhausted;
                 listener.statusChanged(kStatusPlacingSecretPhrase);
@@ -1183,6 +1224,9 @@ struct OsmGenerator::Impl {
                 return GeneratorOutcome::Completed;
             case PassEnd::Stopped:
                 return GeneratorOutcome::Stopped;
+            case PassEnd::PhraseTooLong:
+                control.requestStop();
+                return GeneratorOutcome::PhraseTooLong;
             case PassEnd::TooFewLetters:
                 control.requestStop();
                 return GeneratorOutcome::WordsTooFew;

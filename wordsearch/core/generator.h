@@ -126,6 +126,15 @@ public:
         (void)cells;
         reportFailure();
     }
+    // The run ends before the first word of a pass, whatever the on-failure
+    // choice, because the secret phrase has more `letters` than the `cells`
+    // it may be scattered over (see secretPhraseRoom). The failed state; a
+    // listener that tells the user nothing more may leave this as a plain failure.
+    virtual void phraseTooLong(int letters, int cells) {
+        (void)letters;
+        (void)cells;
+        reportFailure();
+    }
     // The grid is full: every cell of the grid with its label upper-cased, in
     // reading order; then the finished state.
     virtual void finishGeneration(const std::vector<CellText>& upperCasedCells) = 0;
@@ -165,6 +174,7 @@ enum class GeneratorOutcome {
     PausedOnFailure,  // on-failure choice "pause"
     Failed,           // on-failure choice "stop"
     WordsTooFew,      // the pool's letters can never fill the grid (wordsTooFew was reported)
+    PhraseTooLong,    // the phrase's letters outnumber the cells it may take (phraseTooLong was reported)
 };
 
 struct GeneratorStats {
@@ -180,6 +190,18 @@ extern const std::string kStatusSearchingWords;       // "Vyhledávám vhodná s
 // `processedSecretPhrase` of a typed phrase: each "ch" (lower case, left to
 // right) becomes "#" when the digraph counts as one letter; then every blank goes.
 std::string processSecretPhrase(std::string_view typedPhrase, bool chAsOneLetter);
+
+// The secret phrase against the cells a pass scatters it over: the empty
+// cells off the last column and the last row (the phrase never goes there;
+// hidden cells and cells holding a letter take none of it). A phrase of more
+// letters than that can never be placed, so no pass could ever succeed.
+struct PhraseRoom {
+    int letters = 0;  // the phrase's letters as placed: blanks at the ends out, "#" one letter
+    int cells = 0;
+    bool fits() const { return letters <= cells; }
+};
+// The room for the phrase of `setup` on `setup`'s cells as they are, as a first run finds it.
+PhraseRoom secretPhraseRoom(const GeneratorSetup& setup);
 
 class OsmGenerator {
 public:
@@ -198,9 +220,9 @@ public:
     // The run: first word and secret phrase (first runs) or protection of the red
     // cells (resumed runs), then words until the grid is full or the pool is used
     // up, when the on-failure choice decides. Before the first word of a pass the
-    // run ends at once (wordsTooFew) when the usable words' letters are fewer
-    // than the free cells less the phrase's letters: restarting could never
-    // change that. Call once.
+    // run ends at once when the phrase does not fit its cells (phraseTooLong, see
+    // secretPhraseRoom), or when the usable words' letters are fewer than the
+    // free cells less the phrase's letters (wordsTooFew). Call once.
     GeneratorOutcome generate();
 
     const GeneratorStats& stats() const;

@@ -95,6 +95,15 @@ void WindowModel::wordsTooFew(std::int64_t letters, int cells) {
     reported("too few");
 }
 
+void WindowModel::phraseTooLong(int letters, int cells) {
+    std::lock_guard lock(mutex_);
+    failed = true;
+    phraseLetters = letters;
+    phraseCells = cells;
+    log.push_back("phrase too long " + std::to_string(letters) + " " + std::to_string(cells));
+    reported("phrase too long");
+}
+
 void WindowModel::finishGeneration(const std::vector<CellText>& upperCased) {
     std::lock_guard lock(mutex_);
     for (const auto& c : upperCased) cells.at(c.col, c.row).text = c.text;

@@ -66,6 +66,7 @@ public:
     void pausedOnFailure() override;
     void reportFailure() override;
     void wordsTooFew(std::int64_t letters, int cells) override;
+    void phraseTooLong(int letters, int cells) override;
     void finishGeneration(const std::vector<CellText>& upperCasedCells) override;
 
     // Waits until `ready` holds (checked under the lock after every report);
@@ -75,7 +76,7 @@ public:
 
     // Called after each report is applied, on the reporting thread, with the
     // report's name ("status", "word", "phrase", "cleared", "paused", "failed",
-    // "too few", "finished").
+    // "too few", "phrase too long", "finished").
     std::function<void(const std::string&)> afterReport;
 
     int cols;
@@ -92,6 +93,8 @@ public:
     bool finished = false;
     std::int64_t tooFewLetters = -1;  // the counts of wordsTooFew, -1 until reported
     int tooFewCells = -1;
+    int phraseLetters = -1;  // the counts of phraseTooLong, -1 until reported
+    int phraseCells = -1;
 
 private:
     void reported(const std::string& name);

@@ -159,9 +159,11 @@ TEST(GeneratorRun, AlphabeticalOrderTakesEffectAtTheNextPick) {
 // A run that can never finish, ended by cancel (stop) or by closing the window
 // (destroying its Tosm); either returns only after the worker has ended.
 TEST(GeneratorRun, CancelAndCloseEndARunThatRestartsForEver) {
-    GeneratorSetup setup = gridSetup(3, 3);
+    // Only the four cells off the last column and row are visible: the phrase
+    // fits them in number, but never beside the first word.
+    GeneratorSetup setup = gridSetup(3, 3, {{3, 1}, {3, 2}, {1, 3}, {2, 3}, {3, 3}});
     setup.words = {"ab", "cd"};
-    setup.secretPhrase = "lesik";  // more letters than cells off the last column and row
+    setup.secretPhrase = "lesi";
     setup.onFailure = OnFailure::Restart;
     for (const bool close : {false, true}) {
         SCOPED_TRACE(close ? "close" : "cancel");

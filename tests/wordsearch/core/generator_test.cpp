@@ -443,11 +443,12 @@ TEST(RunEnds, ImpossiblePuzzlesEndByTheOnFailureChoice) {
         cases.push_back({"no word can lie once", s});
     }
     {
-        // Four cells off the last column and row, five letters.
-        GeneratorSetup s = gridSetup(3, 3);
+        // Only the four cells off the last column and row are visible: the
+        // phrase fits them in number, but never beside the first word.
+        GeneratorSetup s = gridSetup(3, 3, {{3, 1}, {3, 2}, {1, 3}, {2, 3}, {3, 3}});
         s.words = {"ab", "cd"};
-        s.secretPhrase = "lesik";
-        cases.push_back({"phrase longer than its cells", s});
+        s.secretPhrase = "lesi";
+        cases.push_back({"phrase that never fits beside the first word", s});
     }
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -575,6 +576,124 @@ TEST(RunEnds, APoolTooSmallToFillTheGridEndsTheRunWithItsCounts) {
     EXPECT_EQ(generator.generate(), GeneratorOutcome::WordsTooFew);
     EXPECT_EQ(window.clearings, 1);
     EXPECT_EQ(window.log.back(), "too few 16 1600");
+}
+
+// A phrase with more letters than the empty cells off the last column and
+// row ends the run before the first word, whatever the on-failure choice, with
+// the counts the window's start check gets from secretPhraseRoom. A phrase that
+// fills those cells exactly still runs.
+TEST(RunEnds, APhraseLongerThanItsCellsEndsTheRunWithItsCounts) {
+    struct Case {
+        const char* name;
+        GeneratorSetup setup;
+        const char* typed;  // the phrase as typed; the setup gets it processed
+        int letters;
+        int cells;
+    };
+    std::vector<Case> cases;
+    {
+        GeneratorSetup s = gridSetup(3, 3);
+        s.words = {"pes", "kolo", "auto"};
+        cases.push_back({"13 letters on 3 x 3", s, "dlouhatajenka", 13, 4});
+        cases.push_back({"blanks are no letters", s, " a b c d ", 4, 4});
+        cases.push_back({"one letter too many", s, "a b c d e", 5, 4});
+        s.chAsOneLetter = true;
+        cases.push_back({"\"ch\" one letter", s, "chachi", 4, 4});
+        s.chAsOneLetter = false;
+        cases.push_back({"\"ch\" two letters", s, "chachi", 6, 4});
+    }
+    {
+        // Hidden cells and cells holding a letter take none of the phrase; the
+        // last column and row take none however empty they are.
+        GeneratorSetup s = gridSetup(4, 4, {{1, 1}, {3, 2}, {4, 1}, {4, 4}});
+        s.cells.at(2, 3).text = "a";
+        s.words = {"pes", "kolo", "auto", "strom", "les"};
+        cases.push_back({"hidden cells and a letter, exact", s, "lesnik", 6, 6});
+        cases.push_back({"hidden cells and a letter, one too many", s, "lesnika", 7, 6});
+    }
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setup.secretPhrase = processSecretPhrase(c.typed, c.setup.chAsOneLetter);
+        const PhraseRoom room = secretPhraseRoom(c.setup);
+        EXPECT_EQ(std::make_pair(room.letters, room.cells), std::make_pair(c.letters, c.cells));
+        EXPECT_EQ(room.fits(), c.letters <= c.cells);
+        for (const OnFailure choice : {OnFailure::Restart, OnFailure::Pause, OnFailure::Stop}) {
+            SCOPED_TRACE(static_cast<int>(choice));
+            c.setup.onFailure = choice;
+            GeneratorControl control;
+            LinearRandom inner(5);
+            RecordingRandom random(inner);
+            // A run that went on is stopped at its first restart.
+            const Result run = runGenerator(c.setup, random, control, "cleared");
+            if (room.fits()) {
+                EXPECT_NE(run.outcome, GeneratorOutcome::PhraseTooLong);
+                EXPECT_EQ(run.window->phraseLetters, -1);
+                continue;
+            }
+            EXPECT_EQ(run.outcome, GeneratorOutcome::PhraseTooLong);
+            EXPECT_TRUE(control.stopRequested());
+            EXPECT_EQ(run.window->log,
+                      (std::vector<std::string>{"status " + kStatusPlacingFirstWord,
+                                                "phrase too long " + std::to_string(c.letters) + " " +
+                                                    std::to_string(c.cells)}));
+            EXPECT_TRUE(run.window->failed);
+            EXPECT_FALSE(run.window->paused);
+            EXPECT_TRUE(random.draws.empty()) << "ended before the first draw";
+        }
+    }
+
+    // A phrase that fills every cell it may take is placed, and the words fill
+    // the last row and column around it.
+    GeneratorSetup exact = gridSetup(3, 3);
+    exact.words = {"abc", "dec"};
+    exact.secretPhrase = "lesy";
+    exact.onFailure = OnFailure::Restart;
+    GeneratorControl control;
+    LinearRandom random(7);
+    WindowModel window(exact);
+    window.afterReport = [&](const std::string& name) {
+        if (name == "cleared" && window.clearings == 200) control.requestStop();
+    };
+    EXPECT_EQ(OsmGenerator(exact, random, window, control).generate(), GeneratorOutcome::Completed);
+    std::string red;
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 2; ++col) red += window.cells.at(col, row).red ? window.cells.at(col, row).text : "";
+    EXPECT_EQ(red, "LESY");
+}
+
+// A resumed run places no phrase; when it starts over on a grid whose
+// visible cells cannot hold the phrase, the run ends with the counts instead
+// of starting over for ever.
+TEST(RunEnds, AResumedRunEndsWhenStartingOverLeavesThePhraseTooFewCells) {
+    // Cells hidden while paused: of the nine off the last column and row, two stay.
+    GeneratorSetup resumed = gridSetup(4, 4, {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}});
+    resumed.cells.at(2, 3) = WsCell{"l", true};
+    resumed.cells.at(3, 3) = WsCell{"e", true};
+    resumed.cells.at(4, 4).text = "s";
+    resumed.secretPhrase = "lesy";
+    resumed.words = {"ab", "cd"};  // too few letters: the resumed pass fails
+    resumed.firstRun = false;
+    for (const OnFailure choice : {OnFailure::Restart, OnFailure::Pause, OnFailure::Stop}) {
+        SCOPED_TRACE(static_cast<int>(choice));
+        resumed.onFailure = choice;
+        GeneratorControl control;
+        LinearRandom random(5);
+        WindowModel window(resumed);
+        window.afterReport = [&](const std::string& name) {
+            if (name == "cleared" && window.clearings == 2) control.requestStop();
+        };
+        const GeneratorOutcome outcome = OsmGenerator(resumed, random, window, control).generate();
+        if (choice == OnFailure::Restart) {
+            EXPECT_EQ(outcome, GeneratorOutcome::PhraseTooLong);
+            EXPECT_EQ(window.clearings, 1);
+            EXPECT_EQ(window.log.back(), "phrase too long 4 2");
+        } else {
+            // Without a restart the phrase is never placed again.
+            EXPECT_EQ(outcome,
+                      choice == OnFailure::Pause ? GeneratorOutcome::PausedOnFailure : GeneratorOutcome::Failed);
+            EXPECT_EQ(window.phraseLetters, -1);
+        }
+    }
 }
 
 TEST(RunEnds, AFirstWordThatFitsOnlyFromTheLastStartColumnIsStillPlaced) {

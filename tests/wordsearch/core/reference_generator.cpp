@@ -348,8 +348,23 @@ void ReferenceGenerator::placeWord(const std::string& drawn) {
     }
 }
 
-// Before the first word: the usable words' letters against the empty cells
-// less the phrase's letters.
+// Before the first word: the phrase's letters against the empty cells off
+// the last column and row.
+bool ReferenceGenerator::phraseTooLong() {
+    std::string t = setup_.secretPhrase;
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= 0x20) t.erase(t.begin());
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= 0x20) t.pop_back();
+    const int letters = static_cast<int>(t.size());
+    int cells = 0;
+    for (int row = 1; row < rows_; ++row) {
+        for (int col = 1; col < cols_; ++col) cells += cell(col, row).empty() ? 1 : 0;
+    }
+    if (letters <= cells) return false;
+    listener_.phraseTooLong(letters, cells);
+    return true;
+}
+
+// Then the usable words' letters against the empty cells less the phrase's letters.
 bool ReferenceGenerator::tooFewLetters() {
     std::string t = setup_.secretPhrase;
     while (!t.empty() && static_cast<unsigned char>(t.front()) <= 0x20) t.erase(t.begin());
@@ -504,6 +519,10 @@ GeneratorOutcome ReferenceGenerator::generate() {
         if (!isGridFull()) {
             if (first) {
                 listener_.statusChanged(kStatusPlacingFirstWord);
+                if (phraseTooLong()) {
+                    control_.requestStop();
+                    return GeneratorOutcome::PhraseTooLong;
+                }
                 if (tooFewLetters()) {
                     control_.requestStop();
                     return GeneratorOutcome::WordsTooFew;

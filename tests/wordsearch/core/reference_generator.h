@@ -38,6 +38,7 @@ private:
     bool tryOrder(const std::vector<std::pair<int, int>>& order, const std::string& word, const std::string& drawn,
                   bool anchorCounts = false);
     void placeWord(const std::string& drawn);
+    bool phraseTooLong();
     bool tooFewLetters();
     bool firstWordCanFit() const;
     bool placeFirstWord();

@@ -263,10 +263,13 @@ TEST_F(OsmWindowTest, ImpossiblePuzzlesEndOrStayCancellable) {
         QString phrase;
         FailureReaction failure;
     };
+    // With the last row and column hidden the phrase fits the four cells left
+    // in number, but never beside the first word.
+    const QString crowding = QStringLiteral("abcd");
     const Case cases[] = {
-        {"phrase longer than its cells", {"pes"}, QStringLiteral("abcdefgh"), FailureReaction::Stop},
+        {"phrase that never fits beside the first word", {"ab"}, crowding, FailureReaction::Stop},
         {"no word fits as the first word", {"dlouheslovo"}, QString(), FailureReaction::Stop},
-        {"phrase longer than its cells, starting over", {"pes"}, QStringLiteral("abcdefgh"), FailureReaction::Restart},
+        {"phrase that never fits, starting over", {"ab"}, crowding, FailureReaction::Restart},
         {"no first word, starting over", {"dlouheslovo"}, QString(), FailureReaction::Restart},
     };
     for (const Case& c : cases) {
@@ -275,7 +278,10 @@ TEST_F(OsmWindowTest, ImpossiblePuzzlesEndOrStayCancellable) {
         TMDIChildOsm* window = newOsm();
         ASSERT_NE(window, nullptr);
         window->resizeGrid(3, 3);
-        if (!c.phrase.isEmpty()) enterPhrase(window, c.phrase);
+        if (!c.phrase.isEmpty()) {
+            enterPhrase(window, c.phrase);
+            for (const auto& [col, row] : {std::pair{3, 1}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}) hide(window, col, row);
+        }
         window->documentWordSearchWords = c.words;
         window->generujosmismerku->trigger();
         if (c.failure == FailureReaction::Stop) {
