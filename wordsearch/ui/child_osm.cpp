@@ -46,6 +46,15 @@ QString tableFullText() {
         .arg(GeneratorTable::kSize);
 }
 
+// The generator scatters the phrase over the empty cells off the last column
+// and the last row only.
+QString phraseTooLongText(std::int64_t letters, int cells) {
+    return QStringLiteral("Tajenka se do osmisměrky nevejde: počet písmen tajenky je %1, počet volných políček "
+                          "mimo poslední sloupec a poslední řádek je %2.")
+        .arg(letters)
+        .arg(cells);
+}
+
 // The phrase's own characters must not look like the grid's marks: "@" is a
 // hidden cell in the file, "#" the generator's digraph, "©" its phrase cell.
 bool holdsGridMark(const std::string& phrase) {
@@ -74,6 +83,13 @@ public:
     void wordsTooFew(std::int64_t letters, int cells) override {
         Report report;
         report.kind = Report::Kind::WordsTooFew;
+        report.letters = letters;
+        report.freeCells = cells;
+        window_.runs_.send(run_, std::move(report));
+    }
+    void phraseTooLong(int letters, int cells) override {
+        Report report;
+        report.kind = Report::Kind::PhraseTooLong;
         report.letters = letters;
         report.freeCells = cells;
         window_.runs_.send(run_, std::move(report));
@@ -316,6 +332,15 @@ GeneratorSetup TMDIChildOsm::makeSetup(bool firstRun) const {
 bool TMDIChildOsm::startRun(bool firstRun) {
     endWorker();
     GeneratorSetup setup = makeSetup(firstRun);
+    // A phrase that can never be placed would make every pass fail: refused
+    // before anything starts, whatever the on-failure choice. A resumed run
+    // places no phrase; should it start over, it ends with the same message.
+    if (firstRun) {
+        if (const PhraseRoom room = secretPhraseRoom(setup); !room.fits()) {
+            desktop::message(this, phraseTooLongText(room.letters, room.cells));
+            return false;
+        }
+    }
     const int run = runs_.begin();
     auto listener = std::make_unique<RunListener>(*this, run);
     auto worker = std::make_unique<Tosm>(*listener);
@@ -420,18 +445,15 @@ void TMDIChildOsm::apply(const Report& report) {
         endRun(QStringLiteral("Osmisměrku nelze dokončit"));
         enterFailed();
         break;
-    case Report::Kind::WordsTooFew: {
-        // Starting over could never help: the run has ended, whatever the
-        // on-failure choice. The message comes once this batch is applied.
-        endRun(QStringLiteral("Osmisměrku nelze dokončit"));
-        enterFailed();
-        const QString text = QStringLiteral("Slova nestačí k zaplnění osmisměrky: počet písmen ve slovech je %1, "
-                                            "počet volných políček mimo tajenku je %2.")
-                                 .arg(report.letters)
-                                 .arg(report.freeCells);
-        QMetaObject::invokeMethod(this, [this, text] { desktop::message(this, text); }, Qt::QueuedConnection);
+    case Report::Kind::WordsTooFew:
+        failWithMessage(QStringLiteral("Slova nestačí k zaplnění osmisměrky: počet písmen ve slovech je %1, "
+                                       "počet volných políček mimo tajenku je %2.")
+                            .arg(report.letters)
+                            .arg(report.freeCells));
         break;
-    }
+    case Report::Kind::PhraseTooLong:
+        failWithMessage(phraseTooLongText(report.letters, report.freeCells));
+        break;
     case Report::Kind::Finished: {
         GridCells::Batch batch(cells);
         for (const CellText& cell : report.cells) cells.setText(cell.col, cell.row, cell.text);
@@ -441,6 +463,14 @@ void TMDIChildOsm::apply(const Report& report) {
         runAnalyzerIfEnabled();
         break;
     }
+}
+
+void TMDIChildOsm::failWithMessage(const QString& message) {
+    // Starting over could never help: the run has ended, whatever the
+    // on-failure choice. The message comes once this batch is applied.
+    endRun(QStringLiteral("Osmisměrku nelze dokončit"));
+    enterFailed();
+    QMetaObject::invokeMethod(this, [this, message] { desktop::message(this, message); }, Qt::QueuedConnection);
 }
 
 void TMDIChildOsm::runAnalyzerIfEnabled() {

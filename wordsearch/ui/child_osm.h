@@ -143,12 +143,15 @@ private:
             PausedOnFailure,
             Failed,
             WordsTooFew,
+            PhraseTooLong,
             Finished
         };
         Kind kind = Kind::Status;
         std::string text;  // the status text, or the placed word
         std::vector<CellText> cells;
-        std::int64_t letters = 0;  // WordsTooFew: the pool's letters and the cells to fill
+        // WordsTooFew: the pool's letters and the cells to fill; PhraseTooLong:
+        // the phrase's letters and the cells that may take them.
+        std::int64_t letters = 0;
         int freeCells = 0;
     };
 
@@ -157,7 +160,7 @@ private:
     bool buildWordPool();
     GeneratorSetup makeSetup(bool firstRun) const;
     // Starts a run (first or resumed); false, after the message, when the
-    // table of runs is full.
+    // secret phrase cannot fit the grid of a first run or the table of runs is full.
     bool startRun(bool firstRun);
     // Stops the window's worker, if any, and waits until it has ended.
     void endWorker();
@@ -165,6 +168,8 @@ private:
     // of its reports is applied any more, no generator runs for the window,
     // and the status says how it ended. The caller then enters the phase.
     void endRun(const QString& status);
+    // The run ended because it can never succeed: the failed state, then `message`.
+    void failWithMessage(const QString& message);
 
     // A batch of the current run's reports.
     void applyReports(std::vector<Report>& batch);

@@ -336,6 +336,106 @@ TEST_F(OsmWindowTest, WordsTooFewToFillTheGridEndTheRunWithAMessage) {
     EXPECT_EQ(generatorTable().inUse(), 0);
 }
 
+// A phrase with more letters than the empty cells off the last column and
+// row, where the generator scatters it, is refused at once with both counts,
+// whatever the on-failure choice: no run starts and nothing changes. Hidden
+// cells take none of it, "ch" is one letter as the setting says at the start,
+// and a phrase that fills those cells exactly starts.
+TEST_F(OsmWindowTest, APhraseTooLongForTheGridIsRefusedAtOnce) {
+    start();
+    struct Case {
+        const char* what;
+        QString phrase;
+        bool chAsOne;
+        bool hideCorner;  // hide (1, 1)
+        int letters;      // 0: the run starts
+        int cells;
+    };
+    const Case cases[] = {
+        {"13 letters for 4 cells", QStringLiteral("dlouhatajenka"), false, false, 13, 4},
+        {"a hidden cell leaves 3", QStringLiteral("a b c d"), false, true, 4, 3},
+        {"\"ch\" two letters", QStringLiteral("chachi"), false, false, 6, 4},
+        {"\"ch\" one letter fills the 4 cells", QStringLiteral("chachi"), true, false, 0, 0},
+        {"4 letters fill the 4 cells", QStringLiteral("a b c d"), false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        for (const FailureReaction failure :
+             {FailureReaction::Restart, FailureReaction::Pause, FailureReaction::Stop}) {
+            SCOPED_TRACE(c.what + std::string(", choice ") + std::to_string(static_cast<int>(failure)));
+            setWordSearchSettings(c.chAsOne, true, false, failure);
+            desktop.boxes.clear();
+            TMDIChildOsm* window = newOsm();
+            ASSERT_NE(window, nullptr);
+            window->resizeGrid(3, 3);
+            if (c.hideCorner) hide(window, 1, 1);
+            enterPhrase(window, c.phrase);
+            window->documentWordSearchWords = {"pes", "kolo", "auto"};
+            window->generujosmismerku->trigger();
+            if (c.letters == 0) {
+                EXPECT_TRUE(desktop.boxes.isEmpty());
+                EXPECT_EQ(phase(window), generating);
+                window->zrusitgenerovani->trigger();
+            } else {
+                // Before any event is served: the message came from the start itself.
+                EXPECT_EQ(desktop.boxTexts(),
+                          QStringList{QStringLiteral("Tajenka se do osmisměrky nevejde: počet písmen tajenky je %1, "
+                                                     "počet volných políček mimo poslední sloupec a poslední řádek "
+                                                     "je %2.")
+                                          .arg(c.letters)
+                                          .arg(c.cells)});
+                EXPECT_EQ(phase(window), created);
+                EXPECT_TRUE(templatesEnabled(window));
+                EXPECT_EQ(status(window), QString());
+                EXPECT_EQ(window->generatorSlot(), 0);
+                EXPECT_FALSE(window->workerAlive());
+                EXPECT_EQ(generatorTable().inUse(), 0);
+                for (int col = 1; col <= 3; ++col) {
+                    for (int row = 1; row <= 3; ++row) {
+                        EXPECT_EQ(text(window, col, row), c.hideCorner && col == 1 && row == 1 ? "@" : "");
+                        EXPECT_EQ(brush(window, col, row), colors::white);
+                    }
+                }
+            }
+            window->close();
+            settle();
+        }
+    }
+    EXPECT_EQ(generatorTable().inUse(), 0);
+}
+
+// A paused puzzle whose phrase the grid can no longer hold (cells hidden since
+// it was placed): the resumed run fills what it can, and when "Začít znovu"
+// would start it over it ends with the same message instead.
+TEST_F(OsmWindowTest, AResumedRunThatWouldStartOverWithTooFewCellsForThePhraseEndsWithTheMessage) {
+    start();
+    setWordSearchSettings(false, true, false, FailureReaction::Restart);
+    TMDIChildOsm* window = newOsm();
+    ASSERT_NE(window, nullptr);
+    OsmDocument document = OsmDocument::blank(4, 4);
+    for (const auto& [col, row] : {std::pair{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}})
+        document.cell(col, row).text = "@";
+    document.cell(2, 3) = OsmCell{"l", static_cast<std::int32_t>(colors::red)};
+    document.cell(3, 3) = OsmCell{"e", static_cast<std::int32_t>(colors::red)};
+    document.processedPhrase = document.typedPhrase = "lesy";
+    ASSERT_TRUE(window->showDocument(document));
+    ASSERT_EQ(phase(window), paused);
+    window->RadioGroup1->button(1)->click();  // "Z editoru": too few letters, so the pass fails
+    window->Memo1->setPlainText(QStringLiteral("ab"));
+    desktop.boxes.clear();
+    window->acstartstop->trigger();
+    ASSERT_TRUE(eventually([&] { return !desktop.boxes.isEmpty(); }));
+    EXPECT_EQ(desktop.boxTexts(), QStringList{QStringLiteral("Tajenka se do osmisměrky nevejde: počet písmen tajenky "
+                                                             "je 4, počet volných políček mimo poslední sloupec a "
+                                                             "poslední řádek je 2.")});
+    EXPECT_EQ(phase(window), failed);
+    EXPECT_EQ(status(window), QStringLiteral("Osmisměrku nelze dokončit"));
+    EXPECT_EQ(window->generatorSlot(), 0);
+    EXPECT_TRUE(eventually([&] { return !window->workerAlive(); }));
+    window->close();
+    settle();
+    EXPECT_EQ(generatorTable().inUse(), 0);
+}
+
 TEST_F(OsmWindowTest, TheWordPoolComesFromTheChosenSource) {
     start();
     setWordSearchSettings(false, true, false, FailureReaction::Pause);
