@@ -93,6 +93,35 @@ TEST(EntryWizardPages, ChangedSizeRestartsTheLettersAndUnchangedKeepsThem) {
     EXPECT_FALSE(wizard.finishEnabled());
     EXPECT_FALSE(wizard.finish().isComplete());
 
+    // Either side alone is a new size too. A 2 x 2 entry left full, then a new
+    // size: the letters start again at the first cell, and none typed before is
+    // handed on.
+    const struct {
+        int columns, rows;
+    } newSizes[] = {{3, 2}, {2, 3}, {1, 2}, {2, 1}, {3, 3}};
+    for (const auto& size : newSizes) {
+        SCOPED_TRACE(testing::Message() << size.columns << " x " << size.rows);
+        EntryWizard resized;
+        toLetterPage(resized, 2, 2);
+        for (const char* letter : {"a", "b", "c", "d"}) resized.enterLetter(letter);
+        ASSERT_TRUE(resized.finishEnabled());
+        resized.prior();
+        resized.prior();
+        resized.setSpinSize(size.columns, size.rows);
+        resized.next();
+        resized.next();
+        EXPECT_EQ(std::make_pair(resized.width(), resized.height()), std::make_pair(size.columns, size.rows));
+        EXPECT_EQ(std::make_pair(resized.column(), resized.row()), std::make_pair(1, 1));
+        EXPECT_TRUE(resized.letterEntryEnabled());
+        EXPECT_FALSE(resized.finishEnabled());
+        resized.enterLetter("x");
+        const Puzzle puzzle = resized.finish();
+        std::vector<std::string> expected(static_cast<std::size_t>(size.columns * size.rows));
+        expected[0] = "X";
+        EXPECT_EQ(puzzle.cells, expected);
+        EXPECT_FALSE(puzzle.isComplete());
+    }
+
     // Spin values stay within the grid limits.
     wizard.setSpinSize(-5, 300);
     EXPECT_EQ(wizard.spinColumns(), 0);

@@ -86,6 +86,19 @@ TEST(Placement, ARestoredWindowLiesWholeInAScreensFreeAreaFrameIncluded) {
         {"off the second screen's right edge", {2400, 100, 2900, 400}, false, {2059, 100, 2559, 400}},
         {"starting on the first screen, mostly on the second", {1100, 100, 1600, 400}, false, {779, 100, 1279, 400}},
         {"starting on no screen, mostly on the second", {1300, -400, 1800, 100}, false, {1300, 23, 1800, 523}},
+        // On the boundary between the two screens: each stays on the screen its
+        // top left corner is on, a frame hanging one pixel across brought back.
+        {"frame on the second screen's left edge", {1281, 200, 1781, 600}, false, {1281, 200, 1781, 600}},
+        {"left edge on the second screen's left edge", {1280, 200, 1780, 600}, false, {1281, 200, 1781, 600}},
+        {"above the screens, left edge on the second's left edge", {1280, -300, 1780, 200}, false,
+         {1281, 23, 1781, 523}},
+        {"frame on the first screen's right edge", {779, 200, 1279, 600}, false, {779, 200, 1279, 600}},
+        {"right edge on the first screen's right edge", {780, 200, 1280, 600}, false, {779, 200, 1279, 600}},
+        {"above the screens, right edge on the first's right edge", {780, -300, 1280, 200}, false,
+         {779, 23, 1279, 523}},
+        // Its top on the lower edge of the first screen's free area: not on that screen.
+        {"top on the first screen's panel, mostly on the second", {1000, 870, 1800, 1000}, false,
+         {1281, 870, 2081, 1000}},
         {"a fixed size larger than the area keeps its corner in it", {-50, -50, 1950, 1450}, true, {1, 23, 2001, 1523}},
         {"a fixed size on no screen", {-5000, -5000, -4700, -4800}, true, {1, 23, 301, 223}},
     };

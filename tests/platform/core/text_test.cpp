@@ -9,6 +9,26 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// The fifteen Czech letters with accents, small and capital, and their bytes in Windows-1250.
+struct CzechLetter {
+    const char* small;
+    unsigned char smallByte;
+    const char* capital;
+    unsigned char capitalByte;
+};
+const CzechLetter kCzechLetters[] = {
+    {"á", 0xE1, "Á", 0xC1}, {"č", 0xE8, "Č", 0xC8}, {"ď", 0xEF, "Ď", 0xCF}, {"é", 0xE9, "É", 0xC9},
+    {"ě", 0xEC, "Ě", 0xCC}, {"í", 0xED, "Í", 0xCD}, {"ň", 0xF2, "Ň", 0xD2}, {"ó", 0xF3, "Ó", 0xD3},
+    {"ř", 0xF8, "Ř", 0xD8}, {"š", 0x9A, "Š", 0x8A}, {"ť", 0x9D, "Ť", 0x8D}, {"ú", 0xFA, "Ú", 0xDA},
+    {"ů", 0xF9, "Ů", 0xD9}, {"ý", 0xFD, "Ý", 0xDD}, {"ž", 0x9E, "Ž", 0x8E},
+};
+
+std::string byte(unsigned char b) { return std::string(1, static_cast<char>(b)); }
+
+}  // namespace
+
 TEST(Cp1250, EveryByteSurvivesARoundTripThroughUnicode) {
     for (int b = 0; b < 256; ++b) {
         const char32_t c = cp1250::toUnicode(static_cast<unsigned char>(b));
@@ -24,6 +44,13 @@ TEST(Cp1250, CzechLettersHaveTheirCodes) {
     EXPECT_EQ(cp1250::utf8ToCp1250("žluťoučký kůň úpěl ďábelské ódy"),
               "\x9Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1\x62\x65lsk\xE9 \xF3\x64y");
     EXPECT_EQ(cp1250::cp1250ToUtf8("\x8A\x8D\x8E\xC8\xD8"), "ŠŤŽČŘ");
+    for (const CzechLetter& l : kCzechLetters) {
+        SCOPED_TRACE(l.small);
+        EXPECT_EQ(cp1250::utf8ToCp1250(l.small), byte(l.smallByte));
+        EXPECT_EQ(cp1250::utf8ToCp1250(l.capital), byte(l.capitalByte));
+        EXPECT_EQ(cp1250::cp1250ToUtf8(byte(l.smallByte)), l.small);
+        EXPECT_EQ(cp1250::cp1250ToUtf8(byte(l.capitalByte)), l.capital);
+    }
 }
 
 TEST(Cp1250, RefusesWhatTheCodePageCannotHold) {
@@ -81,6 +108,13 @@ TEST(CzechCase, UpperAndLowerArePairsOverExactlyTheListedLetters) {
             EXPECT_EQ(czechLowerChar(c), c) << "byte " << b;
         }
     }
+    // Each small Czech letter becomes its own capital, as a user reads it.
+    for (const CzechLetter& l : kCzechLetters) {
+        SCOPED_TRACE(l.small);
+        EXPECT_EQ(czechUpperChar(l.smallByte), l.capitalByte);
+        EXPECT_EQ(czechLowerChar(l.capitalByte), l.smallByte);
+        EXPECT_EQ(cp1250::cp1250ToUtf8(czechUpperCase(cp(l.small))), l.capital);
+    }
     // Letters of other languages in the code page stay as they are.
     EXPECT_EQ(czechUpperCase("\xE4\xF6\xB3#@1"), "\xE4\xF6\xB3#@1");
 }
@@ -112,6 +146,16 @@ TEST(CzechOrdering, IgnoresCaseOnly) {
         EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
         const int back = czechCompare(c.b, c.a);
         EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.b << " vs " << c.a;
+    }
+    // Every Czech capital is the same letter as its small one, alone and inside
+    // a word, also when sorting many texts at once.
+    for (const CzechLetter& l : kCzechLetters) {
+        SCOPED_TRACE(l.small);
+        EXPECT_EQ(czechCompare(byte(l.capitalByte), byte(l.smallByte)), 0);
+        EXPECT_EQ(czechCompare("p" + byte(l.capitalByte) + "s", "p" + byte(l.smallByte) + "s"), 0);
+        std::vector<std::string> texts = {byte(l.capitalByte) + "b", byte(l.smallByte) + "a"};
+        sortCzechThenBytes(texts);
+        EXPECT_EQ(texts, (std::vector<std::string>{byte(l.smallByte) + "a", byte(l.capitalByte) + "b"}));
     }
 }
 
