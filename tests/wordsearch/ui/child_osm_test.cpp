@@ -271,10 +271,12 @@ TEST_F(OsmWindowTest, TheOrderChosenBeforeTheStartIsTheOrderOfTheRunsPicks) {
     window->RadioGroup1->button(1)->click();  // "Z editoru"
     window->Memo1->setPlainText(QStringLiteral("vlak\nauto\nmrak\nbalon\nokno\ncesta\npero\nhrad\nruka\nguma\nsova\n"
                                                "index\ntrava\nkolo\nucho\nlampa\nzima\nnos\nbrod\nlist\nsud\nrys"));
-    window->RadioGroup2->button(1)->click();
-    std::vector<std::string> placed;  // in the order the run placed them
+    window->RadioGroup2->button(1)->click();  // "Podle abecedy"
+    std::vector<std::string> placed;          // in the order the run placed them
     QObject::connect(window->ListBox1->model(), &QAbstractItemModel::rowsInserted, window,
-                     [&](const QModelIndex&, int first, int) { placed.push_back(sortedWord(window->ListBox1->item(first))); });
+                     [&](const QModelIndex&, int first, int) {
+                         placed.push_back(sortedWord(window->ListBox1->item(first)));
+                     });
 
     window->generujosmismerku->trigger();
     ASSERT_TRUE(eventually([&] {
@@ -294,7 +296,8 @@ TEST_F(OsmWindowTest, TheOrderChosenBeforeTheStartIsTheOrderOfTheRunsPicks) {
 
 // Words typed into "Přidat/odebrat slova" before a first run count from its
 // first word: one that holds a listed word backwards never lies in the grid.
-// Here no other word can be the first, so the run fails with the grid empty.
+// With no other word that could be the first, the run fails with the grid
+// empty; a word that holds none is placed.
 TEST_F(OsmWindowTest, WordsListedBeforeAFirstRunCountFromItsFirstWord) {
     start();
     setWordSearchSettings(false, true, false, FailureReaction::Stop);
