@@ -264,6 +264,8 @@ TEST_F(KrsWindowTest, AGenerationFillsTheFreeCellsListsTheNumbersAndBuildsTheKey
 
 // Every draw 0: whole fills never give numbers that differ, so where some
 // exist the search finds them, taking the lowest digit left at every cell.
+// Where the search finds that none exist, the free cells are drawn once more
+// with repeats allowed: the grid and the list hold digits only.
 TEST_F(KrsWindowTest, NumbersThatCannotDifferAllowRepeatsOnceAndOthersAreSearchedFor) {
     struct Case {
         const char* name;
@@ -272,20 +274,30 @@ TEST_F(KrsWindowTest, NumbersThatCannotDifferAllowRepeatsOnceAndOthersAreSearche
         bool repeatAction;
         std::optional<QString> box;
         std::vector<std::string> numbers;  // empty: not looked at
+        Rows picture;                      // empty: not looked at
     };
     Rows fiveRuns;  // eleven runs "5?5" with free middles: ten digits cannot make them differ
     for (int i = 0; i < 11; ++i) {
         fiveRuns.push_back("5.5");
         fiveRuns.push_back("###");
     }
+    // The free cell is the row "5?" and the column "?5"; the fixed runs leave
+    // the row only 55, which the column then repeats. Each run alone could
+    // differ from the rest, so only the search finds that no fill can.
+    const Rows fiftyFive = {"5.######", "#5######", "########", "50#51#52",
+                            "########", "53#54#56", "########", "57#58#59"};
+    Rows fiftyFiveDrawn = fiftyFive;
+    fiftyFiveDrawn[0] = "50######";
     start();
     const Case cases[] = {
-        {"a lone cell is two equal numbers", {"..#.", "####"}, true, false, TMDIChildKrs::repeatsAllowedText(), {}},
-        {"the same with repeats allowed", {"..#.", "####"}, true, true, std::nullopt, {}},
-        {"a filled grid generated again", {"12", "21"}, false, false, TMDIChildKrs::repeatsAllowedText(), {}},
-        {"more runs than their numbers", fiveRuns, false, false, TMDIChildKrs::repeatsAllowedText(), {}},
+        {"a lone cell is two equal numbers", {"..#.", "####"}, true, false, TMDIChildKrs::repeatsAllowedText(), {}, {}},
+        {"the same with repeats allowed", {"..#.", "####"}, true, true, std::nullopt, {}, {}},
+        {"a filled grid generated again", {"12", "21"}, false, false, TMDIChildKrs::repeatsAllowedText(), {}, {}},
+        {"more runs than their numbers", fiveRuns, false, false, TMDIChildKrs::repeatsAllowedText(), {}, {}},
         {"ten one-digit runs", {"..........", "##########"}, true, false, std::nullopt,
-         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0123456789"}},
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0123456789"}, {"0123456789", "##########"}},
+        {"no fill has numbers that differ", fiftyFive, false, false, TMDIChildKrs::repeatsAllowedText(),
+         {"05", "50", "50", "51", "52", "53", "54", "56", "57", "58", "59"}, fiftyFiveDrawn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,6 +321,12 @@ TEST_F(KrsWindowTest, NumbersThatCannotDifferAllowRepeatsOnceAndOthersAreSearche
         EXPECT_FALSE(window->numberList.empty());
         if (!c.numbers.empty()) {
             EXPECT_EQ(window->numberList, c.numbers);
+            QStringList shown;
+            for (const std::string& number : c.numbers) shown << QString::fromStdString(number);
+            EXPECT_EQ(listed(window), shown);
+        }
+        if (!c.picture.empty()) {
+            EXPECT_EQ(picture(window), c.picture);
         }
         EXPECT_EQ(states(window), QStringLiteral("010011111"));
         window->close();

@@ -116,6 +116,15 @@ TEST(Legend, ClosedSecretPhraseRunsAreWordsCalledTajenka) {
     EXPECT_EQ(words(ownBytes.across), (std::vector<std::string>{"a 1.1", "pes 1.2 tajenka", "b 2.1"}));
     EXPECT_EQ(words(ownBytes.down), std::vector<std::string>{"ab 1.1 tajenka"});
     EXPECT_TRUE(ownBytes.problems.empty());
+
+    // The secret run's word stands on an earlier line too: "tajenka" goes to
+    // the entry of the run's own line, across and down.
+    const Legend across = Drawn({"ta|kos|", "pes|t*a*|"}).legend();
+    EXPECT_EQ(words(across.across), (std::vector<std::string>{"ta 1.1", "kos 1.2", "pes 2.1", "ta 2.2 tajenka"}));
+    Drawn twoColumns({"tt^", "aa^"});
+    twoColumns.grid.setBottomBarVisible(1, 2, true);
+    twoColumns.grid.setBottomBarVisible(2, 2, true);
+    EXPECT_EQ(words(twoColumns.legend().down), (std::vector<std::string>{"ta 1.1", "ta 2.1 tajenka"}));
 }
 
 TEST(Legend, AFullFortyByFortyGridOfOneLetterWordsListsEveryWord) {

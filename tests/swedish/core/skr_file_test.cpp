@@ -94,10 +94,28 @@ TEST(SkrFile, OnlyFalseInAnyCaseHidesACell) {
     }
 }
 
-TEST(SkrFile, ALongClueTextIsCut) {
-    std::vector<std::string> lines = skrLines(SkrDocument::blank(2, 2));
-    lines[6] = std::string(140, 'x');
-    EXPECT_EQ(parsed(joined(lines)).cell(1, 1).legend.line(1).text, std::string(100, 'x'));
+// A clue text of 100 characters is read and written whole; a longer one is
+// cut to its first 100, when read from a file and when set in a record.
+TEST(SkrFile, AClueTextKeepsOneHundredCharactersReadAndWritten) {
+    const std::string hundred = std::string(99, 'x') + "\x9E";  // the last one "ž"
+    const std::string cases[] = {hundred, hundred + "y", hundred + std::string(40, 'y')};
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.size());
+        std::vector<std::string> lines = skrLines(SkrDocument::blank(2, 2));
+        lines[6] = text;  // the first cell's first clue line
+        EXPECT_EQ(parsed(joined(lines)).cell(1, 1).legend.line(1).text, hundred);
+
+        SkrDocument document = SkrDocument::blank(2, 2);
+        document.cell(1, 1).legend.setLine(1, text, 50, 8);
+        ASSERT_TRUE(skrStorable(document));
+        EXPECT_EQ(skrLines(document)[6], hundred);
+        TempFolder folder;
+        ASSERT_TRUE(writeSkrFile(folder / "clue.skr", document));
+        EXPECT_EQ(folder.read("clue.skr"), joined(skrLines(document)));
+        const ReadResult<SkrDocument> again = readSkrFile(folder / "clue.skr");
+        ASSERT_TRUE(std::holds_alternative<SkrDocument>(again));
+        EXPECT_EQ(std::get<SkrDocument>(again), document);
+    }
 }
 
 TEST(SkrFile, ABadFileIsRefusedNamingItsLine) {

@@ -3,6 +3,7 @@
 #include "tests/frame/ui/frame_fixture.h"
 
 #include "document/ui/document_files.h"
+#include "formstate/ui/color_combo.h"
 #include "platform/ui/cell_grid_widget.h"
 #include "platform/ui/codec.h"
 #include "platform/ui/file_messages.h"
@@ -236,6 +237,12 @@ TEST_F(SwedishFileTest, PrintingAsksForTheOptionsWhichLastForTheRun) {
         EXPECT_EQ(options.secretFill, colors::white);
         EXPECT_EQ(options.letterFill, colors::white);
         form->SpinEdit4->setValue(7);
+        // Three colours apart, each chosen from its box's list: Silver goes
+        // up to Gray, White up to Aqua, and up twice to Fuchsia.
+        QTest::keyClick(form->ColorComboBox1, Qt::Key_Up);
+        QTest::keyClick(form->ColorComboBox2, Qt::Key_Up);
+        QTest::keyClick(form->ColorComboBox3, Qt::Key_Up);
+        QTest::keyClick(form->ColorComboBox3, Qt::Key_Up);
         form->BitBtn2->click();  // "Storno"
     });
     window->print->trigger();
@@ -245,6 +252,12 @@ TEST_F(SwedishFileTest, PrintingAsksForTheOptionsWhichLastForTheRun) {
     desktop.answerFile(displayPath(pdf));
     whenDialog<Ttisksvekriform>([](Ttisksvekriform* form) {
         EXPECT_EQ(form->SpinEdit4->value(), 7) << "kept from the last use";
+        // Each box gives the fill of its own kind of cell.
+        const swedish::SkrPrintOptions options = form->options();
+        EXPECT_EQ(options.frameWidth, 7);
+        EXPECT_EQ(options.clueFill, 0x808080u) << "Barva pole legendy";
+        EXPECT_EQ(options.secretFill, 0xFFFF00u) << "Barva pole tajenky";
+        EXPECT_EQ(options.letterFill, 0xFF00FFu) << "Barva normálního pole";
         EXPECT_EQ(form->BitBtn1->text(), QStringLiteral("&Tisknout"));
         form->BitBtn1->click();
     });

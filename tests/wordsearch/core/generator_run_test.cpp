@@ -131,29 +131,37 @@ TEST(GeneratorRun, PausedRunResumesOnTheSameGridAndFinishesIt) {
     }
 }
 
+// "Podle abecedy" chosen before the start, or switched to while the run
+// places its first word: from the next pick on, the words come in the pool's
+// order (the first word is drawn at random either way).
 TEST(GeneratorRun, AlphabeticalOrderTakesEffectAtTheNextPick) {
-    GeneratorTable table;
-    GeneratorSetup setup = puzzle(10, 3);
-    setup.onFailure = OnFailure::Stop;
-    WindowModel window(setup);
-    Gate gate;
-    window.afterReport = [&](const std::string& name) {
-        if (name == "word" && window.listBox.size() == 1) gate.arriveAndWait();
-    };
-    LinearRandom random(3);
-    Tosm run(window, random, table);
-    ASSERT_EQ(run.start(setup), Tosm::StartResult::Started);
-    gate.waitUntilReached();  // the first word is placed; the word loop has not begun
-    run.setRandomOrder(false);
-    gate.release();
-    ASSERT_TRUE(window.wait([](const WindowModel& w) { return w.finished || w.failed; }));
-    run.stop();
-    ASSERT_GE(window.listBox.size(), 4u);
-    std::vector<std::ptrdiff_t> positions;
-    for (std::size_t i = 1; i < window.listBox.size(); ++i) {
-        positions.push_back(std::find(setup.words.begin(), setup.words.end(), window.listBox[i]) - setup.words.begin());
+    for (const bool chosenBeforeTheStart : {true, false}) {
+        SCOPED_TRACE(chosenBeforeTheStart ? "chosen before the start" : "switched during the run");
+        GeneratorTable table;
+        GeneratorSetup setup = puzzle(10, 3);
+        setup.onFailure = OnFailure::Stop;
+        setup.randomOrder = !chosenBeforeTheStart;
+        WindowModel window(setup);
+        Gate gate;
+        window.afterReport = [&](const std::string& name) {
+            if (name == "word" && window.listBox.size() == 1) gate.arriveAndWait();
+        };
+        LinearRandom random(3);
+        Tosm run(window, random, table);
+        ASSERT_EQ(run.start(setup), Tosm::StartResult::Started);
+        gate.waitUntilReached();  // the first word is placed; the word loop has not begun
+        if (!chosenBeforeTheStart) run.setRandomOrder(false);
+        gate.release();
+        ASSERT_TRUE(window.wait([](const WindowModel& w) { return w.finished || w.failed; }));
+        run.stop();
+        ASSERT_GE(window.listBox.size(), 4u);
+        std::vector<std::ptrdiff_t> positions;
+        for (std::size_t i = 1; i < window.listBox.size(); ++i) {
+            positions.push_back(std::find(setup.words.begin(), setup.words.end(), window.listBox[i]) -
+                                setup.words.begin());
+        }
+        EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
     }
-    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
 }
 
 // A run that can never finish, ended by cancel (stop) or by closing the window

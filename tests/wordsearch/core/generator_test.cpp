@@ -265,45 +265,74 @@ TEST(DirectionOrders, AHoleClosedInOnAllSidesIsFilledByEitherStrategy) {
     }
 }
 
+// The same words and lists twice: drawn in the word loop of a resumed run,
+// and as the first word of a first run whose list (typed into "Přidat/odebrat
+// slova") already holds words. The word loop drops what overlaps a listed
+// word either way; the first word is judged by what the grid will read, so a
+// word inside a listed one may lie there alone, but one that holds a listed
+// word, forwards or backwards, never does.
 TEST(Suitability, WordsOverlappingPlacedWordsAreDropped) {
     struct Case {
         std::vector<std::string> placed;
         std::string word;
-        bool dropped;
+        bool dropped;       // in the word loop
+        bool droppedFirst;  // as the first word
     };
     const std::vector<Case> cases = {
-        {{"kolo"}, "kolo", true},     // already placed
-        {{"kolo"}, "olok", true},     // the reverse of a placed word
-        {{"kolo"}, "kol", true},      // inside a placed word
-        {{"kolo"}, "lok", true},      // its reverse inside a placed word
-        {{"kolo"}, "okolo", true},    // holds a placed word
-        {{"kolo"}, "xolok", true},    // its reverse holds a placed word
-        {{"kolo"}, "kolem", false},
-        {{"kolo"}, "Kol", false},     // letter case counts here
-        {{"kolo"}, "Kolo", true},     // but both read KOLO: they would lie in the same cells
-        {{"", "les"}, "kolo", false}, // an empty list entry matches nothing
-        {{"o"}, "kolo", true},
-        {{"chata"}, "hata", true},    // the test sees "ch" as two letters
-        {{"chata"}, "atahc", true},
-        {{"vrch", "pes", "kos"}, "sok", true},
-        {{"vrch", "pes", "kos"}, "sep", true},
-        {{"vrch", "pes", "kos"}, "vrah", false},
-        {{"les"}, "oko", true},       // the same backwards: it would lie twice in its own cells
-        {{"les"}, "Chata", true},     // read as CH A T A, which its five cells would not show
+        {{"kolo"}, "kolo", true, true},      // already placed
+        {{"kolo"}, "olok", true, true},      // the reverse of a placed word
+        {{"kolo"}, "kol", true, false},      // inside a placed word
+        {{"kolo"}, "lok", true, false},      // its reverse inside a placed word
+        {{"kolo"}, "okolo", true, true},     // holds a placed word
+        {{"kolo"}, "xolok", true, true},     // its reverse holds a placed word
+        {{"kolo"}, "kolem", false, false},
+        {{"kolo"}, "Kol", false, false},     // letter case counts here
+        {{"kolo"}, "Kolo", true, true},      // but both read KOLO: they would lie in the same cells
+        {{"", "les"}, "kolo", false, false}, // an empty list entry matches nothing
+        {{"o"}, "kolo", true, true},
+        {{"chata"}, "hata", true, false},    // the test sees "ch" as two letters, the grid as one
+        {{"chata"}, "atahc", true, false},
+        {{"vrch", "pes", "kos"}, "sok", true, true},
+        {{"vrch", "pes", "kos"}, "sep", true, true},
+        {{"vrch", "pes", "kos"}, "vrah", false, false},
+        {{"les"}, "oko", true, true},        // the same backwards: it would lie twice in its own cells
+        {{"les"}, "Chata", true, true},      // read as CH A T A, which its five cells would not show
     };
+    // Never placed in a 6 x 6 grid; its letters let the pool fill the grid,
+    // so a first run does not end before its first word.
+    const std::string filler(64, 'z');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         GeneratorSetup setup = gridSetup(6, 6);
-        setup.firstRun = false;
         setup.onFailure = OnFailure::Stop;
         setup.chAsOneLetter = true;
         setup.placedWords = c.placed;
-        setup.words = {c.word};
+        setup.words = {c.word, filler};
+
+        setup.firstRun = false;
+        GeneratorControl resumedControl;
+        LinearRandom linear(7);
+        const Result resumed = runGenerator(setup, linear, resumedControl);
+        EXPECT_EQ(resumed.window->placements.empty(), c.dropped) << "in the word loop";
+        EXPECT_EQ(resumed.outcome, GeneratorOutcome::Failed);
+
+        // First word 0 of 2, east from column 1 of row 1; the script then
+        // runs out and stops the run. A pool without a first word that can
+        // lie once ends the run before its first draw.
+        setup.firstRun = true;
         GeneratorControl control;
-        LinearRandom random(7);
-        const Result run = runGenerator(setup, random, control);
-        EXPECT_EQ(run.window->placements.empty(), c.dropped);
-        EXPECT_EQ(run.outcome, GeneratorOutcome::Failed);
+        ScriptedRandom scripted({0, 0, 0}, control);
+        const Result first = runGenerator(setup, scripted, control);
+        EXPECT_EQ(scripted.asked.empty(), c.droppedFirst) << "as the first word";
+        if (c.droppedFirst) {
+            EXPECT_EQ(first.outcome, GeneratorOutcome::Failed);
+            EXPECT_TRUE(first.window->placements.empty());
+        } else {
+            ASSERT_EQ(first.window->placements.size(), 1u);
+            EXPECT_EQ(first.window->placements[0].word, c.word);
+            EXPECT_EQ(first.window->placements[0].cells.front(), (CellText{1, 1, c.word.substr(0, 1)}));
+        }
+        EXPECT_EQ(first.window->listBox.size(), c.placed.size() + (c.droppedFirst ? 0 : 1));
     }
 }
 

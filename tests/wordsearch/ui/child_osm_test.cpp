@@ -4,7 +4,10 @@
 #include "document/ui/phrase_form.h"
 #include "document/ui/size_form.h"
 #include "platform/core/czech.h"
+#include "platform/core/random.h"
 #include "platform/ui/cell_grid_widget.h"
+#include "stores/ui/sorted_words.h"
+#include "stores/ui/word_editor_form.h"
 #include "support/ui/modal.h"
 #include "wordsearch/core/generator_run.h"
 #include "wordsearch/core/osm_file.h"
@@ -18,6 +21,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -253,6 +257,84 @@ TEST_F(OsmWindowTest, PauseShowsNothingMoreResumeTakesTheNewPoolAndClosingWaitsF
     EXPECT_EQ(generatorTable().inUse(), 0) << "close returned before the worker ended";
     settle();
     EXPECT_TRUE(closing.isNull());
+}
+
+// "Podle abecedy" chosen before the start, and never switched: after the
+// first word, drawn at random, the run picks the words in the pool's order.
+TEST_F(OsmWindowTest, TheOrderChosenBeforeTheStartIsTheOrderOfTheRunsPicks) {
+    start();
+    programRandom().seed(5);
+    setWordSearchSettings(false, true, false, FailureReaction::Stop);
+    TMDIChildOsm* window = newOsm();
+    ASSERT_NE(window, nullptr);
+    window->resizeGrid(6, 6);
+    window->RadioGroup1->button(1)->click();  // "Z editoru"
+    window->Memo1->setPlainText(QStringLiteral("vlak\nauto\nmrak\nbalon\nokno\ncesta\npero\nhrad\nruka\nguma\nsova\n"
+                                               "index\ntrava\nkolo\nucho\nlampa\nzima\nnos\nbrod\nlist\nsud\nrys"));
+    window->RadioGroup2->button(1)->click();  // "Podle abecedy"
+    std::vector<std::string> placed;          // in the order the run placed them
+    QObject::connect(window->ListBox1->model(), &QAbstractItemModel::rowsInserted, window,
+                     [&](const QModelIndex&, int first, int) {
+                         placed.push_back(sortedWord(window->ListBox1->item(first)));
+                     });
+
+    window->generujosmismerku->trigger();
+    ASSERT_TRUE(eventually([&] {
+        return status(window) == QStringLiteral("Osmisměrka je hotova...") ||
+               status(window) == QStringLiteral("Osmisměrku nelze dokončit");
+    }));
+    ASSERT_GE(placed.size(), 5u);
+    std::vector<std::ptrdiff_t> positions;
+    std::string order;
+    for (std::size_t i = 1; i < placed.size(); ++i) {
+        positions.push_back(std::find(window->wordPool.begin(), window->wordPool.end(), placed[i]) -
+                            window->wordPool.begin());
+        order += placed[i] + " ";
+    }
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end())) << order;
+}
+
+// Words typed into "Přidat/odebrat slova" before a first run count from its
+// first word: one that holds a listed word backwards never lies in the grid.
+// With no other word that could be the first, the run fails with the grid
+// empty; a word that holds none is placed.
+TEST_F(OsmWindowTest, WordsListedBeforeAFirstRunCountFromItsFirstWord) {
+    start();
+    setWordSearchSettings(false, true, false, FailureReaction::Stop);
+    struct Case {
+        QString word;
+        std::vector<std::string> listed;  // after the run
+    };
+    const Case cases[] = {
+        {QStringLiteral("xolok"), {"kolo"}},  // "kolo" backwards inside
+        {QStringLiteral("xolem"), {"kolo", "xolem"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        TMDIChildOsm* window = newOsm();
+        ASSERT_NE(window, nullptr);
+        whenDialog<Tupravitslovaform>([](Tupravitslovaform* form) {
+            form->Edit1->setText(QStringLiteral("kolo"));
+            form->SpeedButton1->click();
+            form->SpeedButton3->click();
+        });
+        window->acupravitslova->trigger();
+        ASSERT_EQ(window->placedWords(), std::vector<std::string>{"kolo"});
+        window->RadioGroup1->button(1)->click();  // "Z editoru"
+        // The long word fits no line; its letters let the pool fill the grid.
+        window->Memo1->setPlainText(c.word + QLatin1Char('\n') + QString(100, QLatin1Char('z')));
+
+        window->generujosmismerku->trigger();
+        ASSERT_TRUE(eventually([&] { return status(window) == QStringLiteral("Osmisměrku nelze dokončit"); }));
+        EXPECT_EQ(phase(window), failed);
+        EXPECT_EQ(window->placedWords(), c.listed);
+        int letters = 0;
+        for (int row = 1; row <= 10; ++row)
+            for (int col = 1; col <= 10; ++col) letters += text(window, col, row).empty() ? 0 : 1;
+        EXPECT_EQ(letters, c.listed.size() == 1 ? 0 : 5);
+        window->close();
+        settle();
+    }
 }
 
 TEST_F(OsmWindowTest, ImpossiblePuzzlesEndOrStayCancellable) {
