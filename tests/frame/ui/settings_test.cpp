@@ -192,7 +192,8 @@ TEST_F(FrameTest, AFailedSaveWarnsAndKeepsTheDialogOpen) {
         EXPECT_TRUE(f.isVisible());
         f.BitBtn2->click();
     });
-    EXPECT_EQ(desktop.boxTexts(), QStringList{QStringLiteral("Nelze otevřít konfigurační soubor.")});
+    EXPECT_EQ(desktop.boxTexts(), QStringList{QStringLiteral("Nelze otevřít konfigurační soubor. Příčina: složka, do "
+                                                             "které se ukládá, neexistuje.")});
     EXPECT_EQ(frameSettings.cellSize(), 25);
     EXPECT_EQ(savedConfig(), exampleBytes());
 }

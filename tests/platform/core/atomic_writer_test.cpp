@@ -459,7 +459,7 @@ TEST(AtomicWriter, AFileThisProcessMayNotWriteIsNeverReplaced) {
                 EXPECT_EQ(report, "");
             }
         } else {
-            saved = writeFileAtomic(file, "new\r\n");
+            saved = static_cast<bool>(writeFileAtomic(file, "new\r\n"));
         }
         EXPECT_EQ(saved, c.written);
         const struct stat after = statusOf(file);
@@ -532,9 +532,9 @@ TEST(AtomicWriter, UpdatesOfOneFileFromSeveralProcessesFollowOneAnother) {
         if (pid == 0) {
             for (int i = 0; i < updates; ++i) {
                 const std::string line = std::to_string(p) + "-" + std::to_string(i) + "\r\n";
-                const bool updated = updateFileAtomic(file, fileLimit::wordStore, [&](const std::string* now) {
+                const bool updated = static_cast<bool>(updateFileAtomic(file, fileLimit::wordStore, [&](const std::string* now) {
                     return std::optional<std::string>((now ? *now : "") + line);
-                });
+                }));
                 if (!updated) ::_exit(1);
             }
             ::_exit(0);
@@ -582,10 +582,10 @@ TEST(AtomicWriter, AnUpdateSeesTheFileAsItIsOrLeavesItAlone) {
         const fs::path file = folder / "list.txt";
         if (c.file) folder.write("list.txt", *c.file);
         std::string seen = "-";
-        const bool updated = updateFileAtomic(file, 8, [&](const std::string* now) {
+        const bool updated = static_cast<bool>(updateFileAtomic(file, 8, [&](const std::string* now) {
             seen = now ? *now : "none";
             return c.answer;
-        });
+        }));
         EXPECT_EQ(updated, c.updated);
         EXPECT_EQ(seen, c.seen);
         if (c.after) {

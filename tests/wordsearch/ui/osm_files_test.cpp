@@ -133,7 +133,7 @@ TEST_F(OsmWindowTest, AFailedSaveSaysSoAndKeepsTheCaption) {
     desktop.answerFile(chosen);
     window->aculozjako->trigger();
     EXPECT_EQ(desktop.boxTexts(),
-              QStringList{QStringLiteral("Soubor %1 se nepodařilo uložit. Jeho dosavadní obsah zůstal beze změny.")
+              QStringList{QStringLiteral("Soubor %1 se nepodařilo uložit: složka, do které se ukládá, neexistuje.")
                               .arg(chosen)});
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Osmisměrka1"));
     EXPECT_FALSE(window->saveas(chosen));
