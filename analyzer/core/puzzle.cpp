@@ -42,7 +42,7 @@ Puzzle parsePuzzleLines(LineCursor& lines) {
 ReadResult<Puzzle> parseOsmPuzzle(std::string_view bytes) { return parseWholeFile(bytes, parsePuzzleLines); }
 
 LoadResult loadOsm(const std::string& path) {
-    const std::string extended = withDocumentExtension(path, ".osm");
+    const std::string extended = documentFileToOpen(path, ".osm").string();
     ReadResult<Puzzle> read = readWholeFile(extended, fileLimit::document, parsePuzzleLines);
     if (auto* error = std::get_if<FileError>(&read)) return *error;
     return LoadedPuzzle{std::move(std::get<Puzzle>(read)), extended};

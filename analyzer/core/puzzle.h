@@ -42,7 +42,7 @@ private:
 
 struct LoadedPuzzle {
     Puzzle puzzle;
-    std::string path;  // the path read, with ".osm" when the extension rule added it
+    std::string path;  // the path read (see documentFileToOpen), with ".osm" when the extension rule added it
 };
 
 using LoadResult = std::variant<LoadedPuzzle, FileError>;
@@ -55,6 +55,8 @@ using LoadResult = std::variant<LoadedPuzzle, FileError>;
 // longer side of the grid (as grilpad reads them, see osm_file.h). A file over fileLimit::document
 // is refused unread. The whole file is checked before anything is answered.
 ReadResult<Puzzle> parseOsmPuzzle(std::string_view bytes);
-LoadResult loadOsm(const std::string& path);  // applies the extension rule first
+// Reads the file there when its extension is ".osm" in any letter case ("UP.OSM"),
+// else applies the extension rule first (documentFileToOpen).
+LoadResult loadOsm(const std::string& path);
 
 }  // namespace analyzer

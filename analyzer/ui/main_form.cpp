@@ -247,7 +247,7 @@ void TForm1::loadOsm(const QString& path) {
     if (Form2->busy()) return;
     const std::string native = localPath(path).string();
     // The path tried: with ".osm" when it was added.
-    const QString tried = displayPath(withDocumentExtension(native, ".osm"));
+    const QString tried = displayPath(documentFileToOpen(native, ".osm"));
     const LoadResult loaded = analyzer::loadOsm(native);
     if (const auto* error = std::get_if<FileError>(&loaded)) {
         desktop::message(this, readFailureText(tried, *error));
@@ -322,8 +322,9 @@ void TForm1::setLamps(Lamps lamps) {
 
 void TForm1::acOpenExecute() {
     if (Form2->busy()) return;
+    // A name typed without ".osm" goes through: loadOsm completes it.
     const QString path = desktop::chooseOpenFile(this, QStringLiteral("Otevřít osmisměrku"),
-                                                 QStringLiteral("Soubory osmisměrek (*.osm)|*.osm"));
+                                                 QStringLiteral("Soubory osmisměrek (*.osm)|*.osm"), {}, false);
     if (path.isEmpty()) return;
     loadOsm(path);
 }

@@ -91,9 +91,9 @@ std::vector<std::string> krsLines(const KrsDocument& document) {
     return lines;
 }
 
-bool writeKrsFile(const std::filesystem::path& path, const KrsDocument& document) {
+WriteResult writeKrsFile(const std::filesystem::path& path, const KrsDocument& document) {
     if (document.columns > maxGridSide || document.rows > maxGridSide || !document.matchesSize())
-        return false;
+        return refusedContent(path);
     // A line break inside a text would shift every later line of the file.
     const auto anyBreak = [](const auto& texts) { return std::any_of(texts.begin(), texts.end(), holdsLineBreak); };
     const bool breaks = holdsLineBreak(document.codedSecretPhrase) || holdsLineBreak(document.secretPhrase) ||
@@ -101,6 +101,6 @@ bool writeKrsFile(const std::filesystem::path& path, const KrsDocument& document
                                     [](const KrsCell& cell) { return holdsLineBreak(cell.text); }) ||
                         anyBreak(document.numberList) || anyBreak(document.digitTable) ||
                         anyBreak(document.digitKey);
-    if (breaks) return false;
+    if (breaks) return refusedContent(path);
     return writeLinesAtomic(path, krsLines(document));
 }

@@ -40,11 +40,12 @@ KrsReadResult readKrsFile(const std::filesystem::path& path);
 // The exact lines of the file, without line ends.
 std::vector<std::string> krsLines(const KrsDocument& document);
 
-// Writes the file at exactly `path` (apply withDocumentExtension first). False
-// when it could not be written, or when the document cannot be stored: cells
-// that do not match the size, or a text holding a line break, which no
-// reading could give back. On false the previous file at `path` is whole.
-bool writeKrsFile(const std::filesystem::path& path, const KrsDocument& document);
+// Writes the file at exactly `path` (apply withDocumentExtension first). A
+// failure when it could not be written, or (refusedContent) when the document
+// cannot be stored: cells that do not match the size, or a text holding a line
+// break, which no reading could give back. On failure the previous file at
+// `path` is whole.
+WriteResult writeKrsFile(const std::filesystem::path& path, const KrsDocument& document);
 
 // The criss-cross's document file, for the document window's file flow.
 inline constexpr DocumentCodec<KrsDocument> krsCodec{readKrsFile, writeKrsFile};

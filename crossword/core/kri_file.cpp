@@ -113,8 +113,8 @@ std::vector<std::string> kriLines(const KriDocument& document) {
     return lines;
 }
 
-bool writeKriFile(const std::filesystem::path& path, const KriDocument& document) {
-    if (!storable(document)) return false;
+WriteResult writeKriFile(const std::filesystem::path& path, const KriDocument& document) {
+    if (!storable(document)) return refusedContent(path);
     return writeLinesAtomic(path, kriLines(document));
 }
 

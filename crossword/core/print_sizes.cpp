@@ -75,7 +75,7 @@ std::vector<std::string> printSizesLines(const PrintSizes& sizes) {
             std::to_string(sizes.separatorHalfWidth)};
 }
 
-bool writePrintSizes(const std::filesystem::path& path, const PrintSizes& sizes) {
+WriteResult writePrintSizes(const std::filesystem::path& path, const PrintSizes& sizes) {
     return writeLinesAtomic(path, printSizesLines(sizes));
 }
 

@@ -3,6 +3,8 @@
 // the program: four lines, the cell size, the label font size, the clue font
 // size and the separator half width, in decimal.
 
+#include "platform/core/textfile.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,7 +45,7 @@ PrintSizes readPrintSizes(const std::filesystem::path& path, PrintSizes start = 
 
 // The four lines of the file.
 std::vector<std::string> printSizesLines(const PrintSizes& sizes);
-// Writes the file atomically; false when that failed (the old file is then whole).
-bool writePrintSizes(const std::filesystem::path& path, const PrintSizes& sizes);
+// Writes the file atomically; on failure the old file is whole.
+WriteResult writePrintSizes(const std::filesystem::path& path, const PrintSizes& sizes);
 
 }  // namespace crossword

@@ -4,6 +4,7 @@
 #include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialog_buttons.h"
+#include "platform/ui/file_messages.h"
 #include "platform/ui/radio_group.h"
 
 #include <QCheckBox>
@@ -95,7 +96,8 @@ Ttiskkriform::Ttiskkriform(QWidget* parent) : QDialog(parent) {
 void Ttiskkriform::loadPrintSizes() { setSizes(crossword::readPrintSizes(programFile(sizesFile), sizes())); }
 
 void Ttiskkriform::Button1Click() {
-    if (!crossword::writePrintSizes(programFile(sizesFile), sizes())) desktop::message(this, saveFailure());
+    if (const WriteResult written = crossword::writePrintSizes(programFile(sizesFile), sizes()); !written)
+        desktop::message(this, saveFailure(written));
 }
 
 crossword::PrintSizes Ttiskkriform::sizes() const {
@@ -122,4 +124,6 @@ crossword::PrintOptions Ttiskkriform::options() const {
     return chosen;
 }
 
-QString Ttiskkriform::saveFailure() { return QStringLiteral("Velikosti nelze uložit. Chyba zápisu do souboru."); }
+QString Ttiskkriform::saveFailure(const WriteResult& written) {
+    return withWriteFailureCause(QStringLiteral("Velikosti nelze uložit. Chyba zápisu do souboru."), written);
+}

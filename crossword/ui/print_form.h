@@ -34,7 +34,8 @@ public:
     void setSizes(const crossword::PrintSizes& sizes);
     crossword::PrintOptions options() const;
 
-    static QString saveFailure();  // "Velikosti nelze uložit. Chyba zápisu do souboru."
+    // "Velikosti nelze uložit. Chyba zápisu do souboru." and why.
+    static QString saveFailure(const WriteResult& written);
 
     RadioGroup* RadioGroup1;  // "Označení řádků"
     RadioGroup* RadioGroup2;  // "Označení sloupců"

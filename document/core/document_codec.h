@@ -12,7 +12,7 @@ template <class Document>
 struct DocumentCodec {
     // Reads and checks the whole file: the document, or why it could not be read.
     ReadResult<Document> (*read)(const std::filesystem::path& file);
-    // Writes the file at exactly this path, atomically; false when it could not
-    // be written (or the document cannot be stored), the old file then whole.
-    bool (*write)(const std::filesystem::path& file, const Document& document);
+    // Writes the file at exactly this path, atomically; on failure (also when
+    // the document cannot be stored) the old file is whole, and the result says why.
+    WriteResult (*write)(const std::filesystem::path& file, const Document& document);
 };

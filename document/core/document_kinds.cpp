@@ -1,6 +1,7 @@
 #include "document/core/document_kinds.h"
 
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -16,6 +17,26 @@ constexpr DocumentKindInfo kinds[] = {
     {swedishDocument, "\x8Av\xE9" "dsk\xE1 k\xF8\xED\x9Eovka", "\x8Av\xE9" "dsk\xE9 k\xF8\xED\x9Eovky", ".skr",  // Švédská křížovka
      {"Velikost", "acNavrhar", "uloz", "ulozjako", "print", "acExport", "acExportObr"}, false},
 };
+
+// The extension of the file name in `path`, from its last dot, in lower case;
+// empty when the name has no dot.
+std::string lowerCaseExtension(std::string_view path) {
+    const auto slash = path.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const auto dot = name.find_last_of('.');
+    if (dot == std::string_view::npos) return {};
+    std::string extension(name.substr(dot));
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return extension;
+}
+
+// Whether a file, anything but a folder, stands at `path` (a link is followed).
+bool fileStandsAt(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
 
 }  // namespace
 
@@ -45,13 +66,7 @@ std::string chooserFilter(const DocumentKindInfo& kind) {
 }
 
 DocumentKind documentKindOfPath(std::string_view path) {
-    const auto slash = path.find_last_of('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const auto dot = name.find_last_of('.');
-    if (dot == std::string_view::npos) return noDocument;
-    std::string extension(name.substr(dot));
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string extension = lowerCaseExtension(path);
     for (const DocumentKindInfo& info : kinds)
         if (extension == info.extension) return info.kind;
     return noDocument;
@@ -70,4 +85,18 @@ std::optional<std::string> pathFromCaption(std::string_view caption) {
     const std::size_t close = caption.rfind(')');
     if (open == std::string_view::npos || close == std::string_view::npos || close <= open + 1) return std::nullopt;
     return std::string(caption.substr(open + 1, close - open - 1));
+}
+
+std::filesystem::path documentFileToOpen(const std::filesystem::path& path, std::string_view extension) {
+    if (lowerCaseExtension(path.string()) == extension && fileStandsAt(path)) return path;
+    return withDocumentExtension(path.string(), extension);
+}
+
+std::filesystem::path chosenDocumentFile(const std::filesystem::path& chosen) {
+    if (fileStandsAt(chosen) || documentKindOfPath(chosen.string()) != noDocument) return chosen;
+    for (const DocumentKindInfo& info : kinds) {
+        const std::filesystem::path completed = withDocumentExtension(chosen.string(), info.extension);
+        if (completed != chosen && fileStandsAt(completed)) return completed;
+    }
+    return chosen;
 }

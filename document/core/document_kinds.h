@@ -4,6 +4,7 @@
 
 #include "platform/core/textfile.h"
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -91,3 +92,15 @@ std::optional<std::string> pathFromCaption(std::string_view caption);
 // The kind a file belongs to, from the extension of its file name compared
 // without regard to letter case; noDocument for any other extension.
 DocumentKind documentKindOfPath(std::string_view path);
+
+// The file opened for a document path of the kind with `extension`: the path
+// itself when a file (anything but a folder) stands there and its extension is
+// the kind's in any letter case ("UP.OSM" opens as it is), else the path the
+// extension rule gives ("p04" -> "p04.osm", "UP.OSM" -> "UP.OSM.osm").
+std::filesystem::path documentFileToOpen(const std::filesystem::path& path, std::string_view extension);
+
+// What a name chosen in an open chooser names: the name itself when a file
+// stands there; else, for a name without the extension of any kind, the first
+// name in kind order that the extension rule of a kind makes of it and where
+// a file stands ("p04" -> "p04.osm"); else the name as it is.
+std::filesystem::path chosenDocumentFile(const std::filesystem::path& chosen);

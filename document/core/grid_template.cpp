@@ -39,10 +39,10 @@ std::vector<std::string> gridTemplateLines(const GridTemplate& grid) {
     return lines;
 }
 
-bool writeGridTemplate(const std::filesystem::path& path, const GridTemplate& grid) {
+WriteResult writeGridTemplate(const std::filesystem::path& path, const GridTemplate& grid) {
     if (grid.columns < 0 || grid.rows < 0 ||
         grid.visible.size() != static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows))
-        return false;
+        return refusedContent(path);
     return writeLinesAtomic(path, gridTemplateLines(grid));
 }
 

@@ -43,9 +43,10 @@ GridTemplateReadResult readGridTemplate(const std::filesystem::path& path);
 
 std::vector<std::string> gridTemplateLines(const GridTemplate& grid);
 
-// Writes the template at exactly `path`; false when it could not be written (or
-// the cells do not match the size), the previous file then left as it was.
-bool writeGridTemplate(const std::filesystem::path& path, const GridTemplate& grid);
+// Writes the template at exactly `path`; a failure when it could not be written
+// (or, refusedContent, the cells do not match the size), the previous file
+// then left as it was.
+WriteResult writeGridTemplate(const std::filesystem::path& path, const GridTemplate& grid);
 
 // The folder "Sablony" beside the program where templates are kept.
 std::filesystem::path gridTemplateFolder();

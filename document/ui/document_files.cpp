@@ -21,10 +21,6 @@ QString documentReadFailureText(const QString& path, const FileError& error) {
     return readFailureText(path, error);
 }
 
-QString writeFailureText(const QString& path) {
-    return QStringLiteral("Soubor %1 se nepodařilo uložit. Jeho dosavadní obsah zůstal beze změny.").arg(path);
-}
-
 bool mayWriteExtended(QWidget* parent, const QString& chosen, std::string_view extension) {
     const QString extended = withExtension(chosen, extension);
     if (extended == chosen) return true;
@@ -46,8 +42,8 @@ bool saveGridTemplate(DocumentWindow* window) {
     for (int row = 1; row <= shape.rows; ++row)
         for (int col = 1; col <= shape.columns; ++col) shape.setVisible(col, row, !grid.isHidden(col, row));
     const QString path = withExtension(chosen, kGridTemplateExtension);
-    if (!writeGridTemplate(localPath(path), shape)) {
-        desktop::warning(window, writeFailureText(path));
+    if (const WriteResult written = writeGridTemplate(localPath(path), shape); !written) {
+        desktop::warning(window, writeFailureText(path, written));
         return false;
     }
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 // Files of document windows: paths from what the user chose, the messages of
-// failed reads and writes, the extension rule with its question, and grid
-// templates (.sbl), which windows of every kind save and load the same way.
+// failed reads (those of failed writes are writeFailureText), the extension
+// rule with its question, and grid templates (.sbl), which windows of every
+// kind save and load the same way.
 
 #include "platform/core/textfile.h"
 #include "platform/ui/file_messages.h"
@@ -22,8 +23,6 @@ QString withExtension(const QString& path, std::string_view extension);
 // Why a document or template file could not be read, naming the file and the
 // line; a size out of range names the sizes a grid may have.
 QString documentReadFailureText(const QString& path, const FileError& error);
-// A file could not be written; what was there before is still there.
-QString writeFailureText(const QString& path);
 
 // Asks before a chosen name turns, by the extension rule, into the name of a
 // file that exists (the save chooser only asked about the name as chosen).

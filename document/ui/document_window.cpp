@@ -260,11 +260,13 @@ void DocumentWindow::connectFileActions() {
 
 // ---- files ----------------------------------------------------------------
 
-bool DocumentWindow::saveToFile(const QString& path) {
-    const QString file = withExtension(path, kind_.extension);
+bool DocumentWindow::saveToFile(const QString& path) { return writeDocumentFile(withExtension(path, kind_.extension)); }
+
+bool DocumentWindow::writeDocumentFile(const QString& file) {
     documentSaving();
-    if (!file_ || !file_->write(localPath(file))) {
-        desktop::warning(this, writeFailureText(file));
+    const WriteResult written = file_ ? file_->write(localPath(file)) : refusedContent(localPath(file));
+    if (!written) {
+        desktop::warning(this, writeFailureText(file, written));
         return false;
     }
     return true;
@@ -275,7 +277,9 @@ void DocumentWindow::saveDocumentAs() {
     // The caption keeps the name as chosen; the file gets the extension.
     const QString chosen = SaveDialog1->fileName();
     if (!mayWriteExtended(this, chosen, kind_.extension)) return;
-    if (saveToFile(chosen)) setFileCaption(chosen);
+    if (!saveToFile(chosen)) return;
+    openedAsNamed_.clear();
+    setFileCaption(chosen);
 }
 
 void DocumentWindow::saveDocument() {
@@ -284,7 +288,9 @@ void DocumentWindow::saveDocument() {
         saveDocumentAs();
         return;
     }
-    saveToFile(QString::fromStdString(*path));
+    const QString named = QString::fromStdString(*path);
+    if (!openedAsNamed_.isEmpty() && named == openedAsNamed_) writeDocumentFile(named);
+    else saveToFile(named);
 }
 
 void DocumentWindow::loadFromFile(const QString& path) {
@@ -292,8 +298,9 @@ void DocumentWindow::loadFromFile(const QString& path) {
         setLoadFailed();
         return;
     }
-    const QString file = withExtension(path, kind_.extension);
-    const std::variant<bool, FileError> opened = file_->open(localPath(file));
+    const std::filesystem::path local = documentFileToOpen(localPath(path), kind_.extension);
+    const QString file = displayPath(local);
+    const std::variant<bool, FileError> opened = file_->open(local);
     if (const auto* error = std::get_if<FileError>(&opened)) {
         desktop::warning(this, documentReadFailureText(file, *error));
         setLoadFailed();
@@ -303,6 +310,10 @@ void DocumentWindow::loadFromFile(const QString& path) {
         setLoadFailed();
         return;
     }
+    // A save killed midway leaves a hidden temporary beside the file, which
+    // only the next save of the file would remove.
+    removeKilledSaveLeftovers(local);
+    openedAsNamed_ = file != withExtension(file, kind_.extension) ? file : QString();
     setFileCaption(file);
 }
 

@@ -87,17 +87,21 @@ public:
     // grid, frame and title included.
     QSize wantedSize();
 
-    // Opens the document at `path` (the kind's extension appended by the
-    // extension rule). The whole file is read and checked first; only a good
-    // file changes the window, which then shows the path in its caption. A
-    // file that cannot be read is reported and loadFailed() is set: the frame
-    // then closes the window again.
+    // Opens the document at `path`: the file there when its extension is the
+    // kind's in any letter case, else the kind's extension appended by the
+    // extension rule (documentFileToOpen). The whole file is read and checked
+    // first; only a good file changes the window, which then shows the path
+    // of the file in its caption, and the leftovers of killed saves of the
+    // file are removed. A file that cannot be read is reported and
+    // loadFailed() is set: the frame then closes the window again.
     virtual void loadFromFile(const QString& path);
     bool loadFailed() const { return loadFailed_; }
-    // Writes the document to `path` (extension rule). False, after a message,
-    // when it could not be written; the file there before is then whole.
+    // Writes the document to `path` (extension rule). False, after a message
+    // saying why, when it could not be written; the file there before is then whole.
     bool saveToFile(const QString& path);
-    // "Uložit": to the path in the caption; a window without one saves as.
+    // "Uložit": to the path in the caption (a file opened under a name the
+    // extension rule would extend, "UP.OSM", back to that very file); a
+    // window without one saves as.
     void saveDocument();
     // "Uložit jako": the kind's chooser `SaveDialog1`; the caption shows the
     // name as chosen, the file written has the extension; when the extension
@@ -289,7 +293,7 @@ private:
     class DocumentFile {
     public:
         virtual ~DocumentFile() = default;
-        virtual bool write(const std::filesystem::path& file) const = 0;
+        virtual WriteResult write(const std::filesystem::path& file) const = 0;
         // The error when the file could not be read; otherwise whether the
         // document went into the window.
         virtual std::variant<bool, FileError> open(const std::filesystem::path& file) const = 0;
@@ -300,7 +304,9 @@ private:
         KindFile(const DocumentCodec<Document>& codec, std::function<Document()> toDocument,
                  std::function<bool(const Document&)> show)
             : codec_(codec), toDocument_(std::move(toDocument)), show_(std::move(show)) {}
-        bool write(const std::filesystem::path& file) const override { return codec_.write(file, toDocument_()); }
+        WriteResult write(const std::filesystem::path& file) const override {
+            return codec_.write(file, toDocument_());
+        }
         std::variant<bool, FileError> open(const std::filesystem::path& file) const override {
             const ReadResult<Document> read = codec_.read(file);
             if (const auto* error = std::get_if<FileError>(&read)) return *error;
@@ -314,6 +320,8 @@ private:
     };
 
     void connectFileActions();
+    // Writes the document to exactly `file`; false after a message when that failed.
+    bool writeDocumentFile(const QString& file);
     void freeWordLists();
     // The shape designer with `shape` and what is offered. On OK the shape
     // the user made; nothing on "Storno", or when the designer's grid could
@@ -326,6 +334,9 @@ private:
     ShapeDesigner::Tools designerTools_;
     DocumentWordLists wordLists_;
     std::unique_ptr<DocumentFile> file_;
+    // The path in the caption when it names the file opened as it stands
+    // although the extension rule would extend it; empty otherwise.
+    QString openedAsNamed_;
     bool closed_ = false;
     bool loadFailed_ = false;
 };

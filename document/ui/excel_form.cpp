@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -98,7 +99,7 @@ void Texcelform::clearSheets() {
     xls->update();
 }
 
-bool Texcelform::saveWorkbook(const QString& path) {
+WriteResult Texcelform::saveWorkbook(const QString& path) {
     xls->update();
     return writeWorkbook(workbook(), localPath(path));
 }
@@ -107,22 +108,28 @@ QString Texcelform::writeFailure(const QString& path) {
     return QStringLiteral("Sešit nelze zapsat do souboru %1.").arg(QDir::toNativeSeparators(path));
 }
 
+QString Texcelform::writeFailure(const QString& path, const WriteResult& written) {
+    return withWriteFailureCause(writeFailure(path), written);
+}
+
 WorkbookExport exportWorkbook(QWidget* parent, const QString& chosenPath, const std::function<void(Workbook&)>& fill) {
     const std::filesystem::path target = withWorkbookExtension(localPath(chosenPath));
     if (!exporttarget::mayWrite(parent, chosenPath, target)) return WorkbookExport::declined;
 
     auto* host = new Texcelform(parent);
     host->show();
-    bool written = false;
+    // Nothing when the puzzle could not be put into the workbook.
+    std::optional<WriteResult> written;
     try {
         host->clearSheets();
         fill(host->workbook());
         written = host->saveWorkbook(displayPath(target));
     } catch (const std::exception&) {
-        written = false;  // reported below like any other failure to write
+        written.reset();  // reported below like any other failure to write
     }
     host->close();
-    if (written) return WorkbookExport::written;
-    desktop::warning(parent, Texcelform::writeFailure(displayPath(target)));
+    if (written && *written) return WorkbookExport::written;
+    const QString path = displayPath(target);
+    desktop::warning(parent, written ? Texcelform::writeFailure(path, *written) : Texcelform::writeFailure(path));
     return WorkbookExport::failed;
 }

@@ -43,11 +43,12 @@ public:
     // it is cleared. Sheet 2 is current afterwards.
     void clearSheets();
     // Writes the workbook to exactly this path, through a temporary file and
-    // a rename; false when that failed (the file is then as it was).
-    bool saveWorkbook(const QString& path);
+    // a rename; on failure the file is as it was.
+    WriteResult saveWorkbook(const QString& path);
 
-    // "Sešit nelze zapsat do souboru …"
+    // "Sešit nelze zapsat do souboru …", with the cause when the writer gave one.
     static QString writeFailure(const QString& path);
+    static QString writeFailure(const QString& path, const WriteResult& written);
 
     TF1Book* xls;
 };

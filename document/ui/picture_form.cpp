@@ -219,6 +219,10 @@ QString Tpictureform::saveFailure(const QString& path) {
     return QStringLiteral("Obrázek nelze uložit do souboru %1.").arg(QDir::toNativeSeparators(path));
 }
 
+QString Tpictureform::saveFailure(const QString& path, const WriteResult& written) {
+    return withWriteFailureCause(saveFailure(path), written);
+}
+
 void Tpictureform::Button2Click() {
     const QString chosen = desktop::chooseSaveFile(this, QStringLiteral("Uložit jako"),
                                                    QStringLiteral("Bitmapy (*.bmp)|*.bmp"), lastFolder_, true);
@@ -232,6 +236,11 @@ void Tpictureform::Button2Click() {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     const bool encoded = !picture_.isNull() && buffer.open(QIODevice::WriteOnly) && picture_.save(&buffer, "BMP");
-    if (!encoded || !writeFileAtomic(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+    if (!encoded) {
         desktop::warning(this, saveFailure(displayPath(target)));
+        return;
+    }
+    const WriteResult written =
+        writeFileAtomic(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written) desktop::warning(this, saveFailure(displayPath(target), written));
 }

@@ -9,6 +9,7 @@
 // controls; "Překreslit" draws it again after the options changed.
 
 #include "document/core/picture_drawing.h"
+#include "platform/core/textfile.h"
 
 #include <QDialog>
 #include <QImage>
@@ -46,8 +47,9 @@ public:
     void drawGrid();
     void drawCrosswordGrid();
 
-    // "Obrázek nelze uložit do souboru …"
+    // "Obrázek nelze uložit do souboru …", with the cause when the writer gave one.
     static QString saveFailure(const QString& path);
+    static QString saveFailure(const QString& path, const WriteResult& written);
 
     QPushButton* Button1;
     QPushButton* Button2;

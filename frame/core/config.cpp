@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <string>
 
-#include <unistd.h>
-
 ConfigRecord configRecord{};
 FrameSettings frameSettings{};
 CrosswordSettings crosswordSettings{};
@@ -63,12 +61,11 @@ ConfigOutcome loadConfig() {
     return ConfigOutcome::Done;
 }
 
-ConfigOutcome saveConfig() {
-    const auto path = configFile();
-    if (writeFileAtomic(path, configBytes(configRecord))) return ConfigOutcome::Done;
-    // The writer creates its temporary file in the target folder: a folder that
-    // is missing or closed to us means the file could not even be opened.
-    const auto folder = path.parent_path();
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) return ConfigOutcome::CannotOpen;
-    return ConfigOutcome::CannotWrite;
+ConfigOutcome saveConfig(WriteResult* written) {
+    const WriteResult result = writeFileAtomic(configFile(), configBytes(configRecord));
+    if (written) *written = result;
+    if (result) return ConfigOutcome::Done;
+    // Neither the file nor a temporary beside it could be made or opened for
+    // writing, or writing the record failed.
+    return result.step == WriteResult::Step::open ? ConfigOutcome::CannotOpen : ConfigOutcome::CannotWrite;
 }

@@ -12,6 +12,7 @@
 // accessors below: they keep a damaged or missing file from producing cells of
 // 0 pixels or choices that do not exist.
 
+#include "platform/core/textfile.h"
 #include "stores/core/word_index.h"  // CandidateSource
 
 #include <array>
@@ -114,7 +115,7 @@ std::filesystem::path configFile();
 
 enum class ConfigOutcome {
     Done,
-    CannotOpen,   // the file is missing or cannot be created
+    CannotOpen,   // the file is missing, or cannot be opened or created for writing
     CannotRead,   // the file holds fewer than 16 bytes
     CannotWrite,  // writing failed; the old file is left whole
 };
@@ -130,5 +131,6 @@ std::string configBytes(const ConfigRecord& record);
 ConfigOutcome loadConfig();
 
 // Writes `configRecord` as the whole new file, atomically. The record and the
-// live blocks keep their values whatever happens.
-ConfigOutcome saveConfig();
+// live blocks keep their values whatever happens. On failure `written`, when
+// given, gets what the writer said.
+ConfigOutcome saveConfig(WriteResult* written = nullptr);

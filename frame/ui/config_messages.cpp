@@ -2,26 +2,34 @@
 
 #include "frame/core/config.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/file_messages.h"
 
 namespace {
-bool warnAbout(QWidget* parent, ConfigOutcome outcome) {
+// A failed save also says why, as the writer found it.
+bool warnAbout(QWidget* parent, ConfigOutcome outcome, const WriteResult* written = nullptr) {
+    QString text;
     switch (outcome) {
     case ConfigOutcome::Done:
         return true;
     case ConfigOutcome::CannotOpen:
-        desktop::warning(parent, QStringLiteral("Nelze otevřít konfigurační soubor."));
+        text = QStringLiteral("Nelze otevřít konfigurační soubor.");
         break;
     case ConfigOutcome::CannotRead:
-        desktop::warning(parent, QStringLiteral("Nelze číst z konfiguračního souboru."));
+        text = QStringLiteral("Nelze číst z konfiguračního souboru.");
         break;
     case ConfigOutcome::CannotWrite:
-        desktop::warning(parent, QStringLiteral("Nelze zapsat do konfiguračního souboru."));
+        text = QStringLiteral("Nelze zapsat do konfiguračního souboru.");
         break;
     }
+    desktop::warning(parent, written ? withWriteFailureCause(text, *written) : text);
     return false;
 }
 }  // namespace
 
 bool loadConfigOrWarn(QWidget* parent) { return warnAbout(parent, loadConfig()); }
 
-bool saveConfigOrWarn(QWidget* parent) { return warnAbout(parent, saveConfig()); }
+bool saveConfigOrWarn(QWidget* parent) {
+    WriteResult written;
+    const ConfigOutcome outcome = saveConfig(&written);
+    return warnAbout(parent, outcome, &written);
+}

@@ -430,7 +430,12 @@ void TMindgridMainForm::FileNew1Execute() {
 }
 
 void TMindgridMainForm::FileOpen1Execute() {
-    if (OpenDialog->execute(this)) openFileByExtension(QFileInfo(OpenDialog->fileName()).absoluteFilePath());
+    // A name typed without its extension is completed by the first kind's
+    // extension that names an existing file.
+    OpenDialog->mustExist = false;
+    if (!OpenDialog->execute(this)) return;
+    const QString chosen = QFileInfo(OpenDialog->fileName()).absoluteFilePath();
+    openFileByExtension(displayPath(chosenDocumentFile(localPath(chosen))));
 }
 
 void TMindgridMainForm::FileClose1Execute() { mdiArea_->closeActiveSubWindow(); }

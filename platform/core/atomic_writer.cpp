@@ -6,8 +6,9 @@
 // enough beside any file name the file system takes, and recognisable as
 // belonging to that target. The writer holds an exclusive flock on its temporary
 // from its creation until after the rename, so the next save of the same target
-// can tell the leftovers of killed saves (nobody holds their lock) from the
-// temporary of a save that is still running, and removes only the former.
+// (and the opening of it) can tell the leftovers of killed saves (nobody holds
+// their lock) from the temporary of a save that is still running, and removes
+// only the former.
 //
 // An existing file is replaced only when this process may write it itself: the
 // rename would otherwise sidestep the file's own permissions. Where the folder
@@ -27,6 +28,7 @@
 #include <csignal>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -68,22 +70,27 @@ constexpr int maxLinkHops = 40;
 // The file a save of `path` replaces: `path` itself, or, when it is a symbolic
 // link, the end of its chain of links, so the link stays a link and the file it
 // names gets the new content. A dangling link gives the path it names. Nothing
-// when the chain loops or a link cannot be read.
-std::optional<fs::path> finalTarget(fs::path path) {
+// when the chain loops or a link cannot be read; `failure` then tells why.
+std::optional<fs::path> finalTarget(fs::path path, int& failure) {
     for (int hop = 0; hop <= maxLinkHops; ++hop) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) {
             if (errno == ENOENT) return path;  // a new file
+            failure = errno;
             return std::nullopt;
         }
         if (!S_ISLNK(st.st_mode)) return path;
         std::error_code error;
         const fs::path link = fs::read_symlink(path, error);
-        if (error) return std::nullopt;
+        if (error) {
+            failure = error.value();
+            return std::nullopt;
+        }
         // A relative link is read from the link's own folder. The joined path is
         // left as it is ("a/../b" is resolved by the kernel, through any linked folder).
         path = link.is_absolute() ? link : path.parent_path() / link;
     }
+    failure = ELOOP;
     return std::nullopt;
 }
 
@@ -230,24 +237,27 @@ void keepOwnerAndMode(int fd, const struct stat& old) {
     static_cast<void>(::fchmod(fd, old.st_mode & 07777));
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+// Writes all of `bytes` and syncs them; 0, or the errno of the step that failed.
+int writeAllAndSync(int fd, std::string_view bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;  // nothing taken and no reason given
         written += static_cast<std::size_t>(n);
     }
-    return true;
+    return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 // Whether this process may write the existing file `name` itself, as opening
 // it for writing would decide (its owner, group and other bits, an ACL, a
-// read-only mount, an immutable file). A file without any write bit is
-// read-only for everyone, root too, whom the permissions alone would let through.
-bool mayWriteExisting(int folder, const std::string& name, const struct stat& old) {
-    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-    return ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) == 0;
+// read-only mount, an immutable file): 0, or why not. A file without any
+// write bit is read-only for everyone, root too, whom the permissions alone
+// would let through.
+int mayWriteExisting(int folder, const std::string& name, const struct stat& old) {
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+    return ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 // Writes `bytes` over the content of the existing regular file `name`, for a
@@ -255,10 +265,14 @@ bool mayWriteExisting(int folder, const std::string& name, const struct stat& ol
 // before the first byte changes, so that a full disk or a file-size limit
 // stops the save with the old content whole; only a failing device can leave
 // the file torn.
-bool writeInPlace(int folder, const std::string& name, const struct stat& old, std::string_view bytes) {
+WriteResult writeInPlace(int folder, const std::string& name, const struct stat& old, std::string_view bytes) {
+    using Step = WriteResult::Step;
     const Descriptor fd(::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd) return WriteResult::failed(errno, Step::open, true);
     struct stat opened {};
-    if (!fd || ::fstat(fd.get(), &opened) != 0 || !sameFile(opened, old) || !S_ISREG(opened.st_mode)) return false;
+    if (::fstat(fd.get(), &opened) != 0) return WriteResult::failed(errno, Step::open, true);
+    // Another file took the name meanwhile: nothing to write in place of.
+    if (!sameFile(opened, old) || !S_ISREG(opened.st_mode)) return WriteResult::failed(EAGAIN, Step::open, true);
     const off_t oldSize = opened.st_size;
     const off_t newSize = static_cast<off_t>(bytes.size());
     if (newSize > oldSize) {
@@ -267,54 +281,92 @@ bool writeInPlace(int folder, const std::string& name, const struct stat& old, s
         }
         // A file system that cannot reserve room is written without.
         if (reserved != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
+            const int failure = errno;
             static_cast<void>(::ftruncate(fd.get(), oldSize));
-            return false;
+            return WriteResult::failed(failure, Step::write, true);
         }
     }
-    return writeAll(fd.get(), bytes) && ::ftruncate(fd.get(), newSize) == 0 && ::fsync(fd.get()) == 0;
+    int failure = writeAllAndSync(fd.get(), bytes);
+    if (failure == 0 && (::ftruncate(fd.get(), newSize) != 0 || ::fsync(fd.get()) != 0)) failure = errno;
+    if (failure != 0) return WriteResult::failed(failure, Step::write, true);
+    return {};
 }
 
 }  // namespace
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
-bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
-    const std::optional<fs::path> target = finalTarget(path);
-    if (!target) return false;
+const std::error_category& contentErrorCategory() {
+    class Category final : public std::error_category {
+    public:
+        const char* name() const noexcept override { return "content"; }
+        std::string message(int) const override { return "the content does not fit the file's format"; }
+    };
+    static const Category category;
+    return category;
+}
+
+WriteResult refusedContent(const std::filesystem::path& path) {
+    std::error_code ignored;
+    const bool hadFile = fs::exists(path, ignored) && !fs::is_directory(path, ignored);
+    return {std::error_code(static_cast<int>(ContentError::unstorable), contentErrorCategory()),
+            WriteResult::Step::write, hadFile};
+}
+
+WriteResult writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+    using Step = WriteResult::Step;
+    int failure = 0;
+    const std::optional<fs::path> target = finalTarget(path, failure);
+    if (!target) return WriteResult::failed(failure, Step::open, false);
     const std::string name = target->filename().string();
-    if (name.empty() || name == "." || name == "..") return false;
+    // A path that names a folder ("dir/", "..") has no file name to write.
+    if (name.empty() || name == "." || name == "..") return WriteResult::failed(EISDIR, Step::open, false);
     const Folder folder = openFolder(target->has_parent_path() ? target->parent_path() : fs::path("."));
-    if (!folder.fd) return false;
+    if (!folder.fd) return WriteResult::failed(errno, Step::open, false);
 
     struct stat old {};
     const bool exists = ::fstatat(folder.fd.get(), name.c_str(), &old, 0) == 0;
     // Not knowing what stands there (nor its mode) is no ground to replace it.
-    if (!exists && errno != ENOENT) return false;
-    if (exists && S_ISDIR(old.st_mode)) return false;
-    if (exists && !mayWriteExisting(folder.fd.get(), name, old)) return false;
+    if (!exists && errno != ENOENT) return WriteResult::failed(errno, Step::open, false);
+    if (exists && S_ISDIR(old.st_mode)) return WriteResult::failed(EISDIR, Step::open, false);
+    if (exists) {
+        if (const int refused = mayWriteExisting(folder.fd.get(), name, old))
+            return WriteResult::failed(refused, Step::open, true);
+    }
 
     const std::string prefix = temporaryPrefix(name);
     if (folder.readable) removeLeftovers(folder.fd.get(), prefix);
 
-    int failure = 0;
     std::optional<Temporary> temporary = createTemporary(folder.fd.get(), prefix, exists ? 0600 : 0666, failure);
     if (!temporary) {
         const bool folderRefuses = failure == EACCES || failure == EPERM;
-        return exists && S_ISREG(old.st_mode) && folderRefuses && writeInPlace(folder.fd.get(), name, old, bytes);
+        if (exists && S_ISREG(old.st_mode) && folderRefuses) return writeInPlace(folder.fd.get(), name, old, bytes);
+        return WriteResult::failed(failure, Step::open, exists);
     }
     if (exists) keepOwnerAndMode(temporary->fd.get(), old);
     // The lock is held until the descriptor closes, after the rename.
-    const bool saved = writeAll(temporary->fd.get(), bytes) && ::fsync(temporary->fd.get()) == 0 &&
-                       ::renameat(folder.fd.get(), temporary->name.c_str(), folder.fd.get(), name.c_str()) == 0;
-    if (!saved) {
+    failure = writeAllAndSync(temporary->fd.get(), bytes);
+    if (failure == 0 && ::renameat(folder.fd.get(), temporary->name.c_str(), folder.fd.get(), name.c_str()) != 0)
+        failure = errno;
+    if (failure != 0) {
         ::unlinkat(folder.fd.get(), temporary->name.c_str(), 0);
-        return false;
+        return WriteResult::failed(failure, Step::write, exists);
     }
     // Makes the rename itself durable. The new content is in place whatever this
     // answers: a failure here is no failed save, and after a crash the folder
     // would show the old file or the new one, each whole.
     if (folder.readable) static_cast<void>(::fsync(folder.fd.get()));
-    return true;
+    return {};
+}
+
+void removeKilledSaveLeftovers(const std::filesystem::path& path) {
+    int failure = 0;
+    const std::optional<fs::path> target = finalTarget(path, failure);
+    if (!target) return;
+    const std::string name = target->filename().string();
+    if (name.empty() || name == "." || name == "..") return;
+    const Folder folder = openFolder(target->has_parent_path() ? target->parent_path() : fs::path("."));
+    if (folder.fd && folder.readable) removeLeftovers(folder.fd.get(), temporaryPrefix(name));
 }
 
 namespace {
@@ -329,14 +381,18 @@ struct LockedFile {
 // replaces the file by another, so a lock taken on the file that was replaced
 // while this process waited for it locks nothing any longer: then the file the
 // name holds now is locked instead.
-std::optional<LockedFile> lockFileOf(const fs::path& path) {
+// When it cannot be had, `failure` tells why.
+std::optional<LockedFile> lockFileOf(const fs::path& path, int& failure) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         LockedFile file{Descriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)), false};
         if (!file.fd && errno == ENOENT) {
             file = {Descriptor(::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666)), true};
             if (!file.fd && errno == EEXIST) continue;
         }
-        if (!file.fd) return std::nullopt;
+        if (!file.fd) {
+            failure = errno;
+            return std::nullopt;
+        }
         int locked;
         while ((locked = ::flock(file.fd.get(), LOCK_EX)) != 0 && errno == EINTR) {
         }
@@ -346,34 +402,60 @@ std::optional<LockedFile> lockFileOf(const fs::path& path) {
         if (::fstat(file.fd.get(), &opened) == 0 && ::stat(path.c_str(), &named) == 0 && sameFile(opened, named))
             return file;
     }
+    failure = EAGAIN;  // the file was replaced under every lock taken
     return std::nullopt;
 }
 
 }  // namespace
 
-bool updateFileAtomic(const std::filesystem::path& path, std::uint64_t limit,
-                      const std::function<std::optional<std::string>(const std::string* current)>& update) {
-    const std::optional<fs::path> target = finalTarget(path);
-    if (!target) return false;
-    const std::optional<LockedFile> locked = lockFileOf(*target);
-    if (!locked) return false;
-    std::optional<std::string> bytes;
-    if (locked->made) {
-        bytes = update(nullptr);
-    } else {
-        ReadResult<std::string> current = readFileBytes(*target, limit);
-        if (const auto* read = std::get_if<std::string>(&current)) bytes = update(read);
+WriteResult updateFileAtomic(const std::filesystem::path& path, std::uint64_t limit,
+                             const std::function<std::optional<std::string>(const std::string* current)>& update) {
+    using Step = WriteResult::Step;
+    int failure = 0;
+    const std::optional<fs::path> target = finalTarget(path, failure);
+    if (!target) return WriteResult::failed(failure, Step::open, false);
+    const std::optional<LockedFile> locked = lockFileOf(*target, failure);
+    if (!locked) return WriteResult::failed(failure, Step::open, false);
+    struct stat lockedFile {};
+    if (::fstat(locked->fd.get(), &lockedFile) == 0 && S_ISDIR(lockedFile.st_mode))
+        return WriteResult::failed(EISDIR, Step::open, false);
+    const bool hadFile = !locked->made;
+    WriteResult result;
+    try {
+        std::optional<std::string> bytes;
+        if (locked->made) {
+            bytes = update(nullptr);
+        } else {
+            ReadResult<std::string> current = readFileBytes(*target, limit);
+            if (const auto* read = std::get_if<std::string>(&current)) {
+                bytes = update(read);
+            } else {
+                const FileError::Kind why = std::get<FileError>(current).kind;
+                failure = why == FileError::Kind::TooLarge      ? EFBIG
+                          : why == FileError::Kind::OutOfMemory ? ENOMEM
+                                                                : EIO;
+                result = WriteResult::failed(failure, Step::open, true);
+            }
+        }
+        if (bytes) {
+            result = writeFileAtomic(*target, *bytes);
+            result.hadFile = hadFile;  // not the empty file made for the lock
+        } else if (!result.error) {
+            result = WriteResult::failed(ECANCELED, Step::write, hadFile);
+        }
+    } catch (const std::bad_alloc&) {
+        result = WriteResult::failed(ENOMEM, Step::write, hadFile);
     }
-    if (bytes && writeFileAtomic(*target, *bytes)) return true;
+    if (result) return result;
     // The empty file made for the lock goes again, unless it has been used since.
     struct stat opened {}, named {};
     if (locked->made && ::fstat(locked->fd.get(), &opened) == 0 && ::stat(target->c_str(), &named) == 0 &&
         sameFile(opened, named) && named.st_size == 0)
         ::unlink(target->c_str());
-    return false;
+    return result;
 }
 
-bool writeLinesAtomic(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+WriteResult writeLinesAtomic(const std::filesystem::path& path, const std::vector<std::string>& lines) {
     LineWriter writer;
     for (const std::string& line : lines) writer.line(line);
     return writer.commit(path);

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -395,12 +397,14 @@ std::string bookStream(const Workbook& book) {
 
 std::string workbookFile(const Workbook& book) { return compoundFile({{"Book", bookStream(book)}}); }
 
-bool writeWorkbook(const Workbook& book, const std::filesystem::path& path) {
+WriteResult writeWorkbook(const Workbook& book, const std::filesystem::path& path) {
     std::string bytes;
     try {
         bytes = workbookFile(book);
+    } catch (const std::bad_alloc&) {
+        return WriteResult::failed(ENOMEM, WriteResult::Step::write, refusedContent(path).hadFile);
     } catch (const std::exception&) {
-        return false;
+        return refusedContent(path);  // a record longer than the format takes
     }
     return writeFileAtomic(path, bytes);
 }

@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -179,30 +180,66 @@ ReadResult<Model> readWholeFile(const std::filesystem::path& path, std::uint64_t
     return parseWholeFile(std::get<std::string>(bytes), std::forward<Parse>(parse));
 }
 
-// Writes `bytes` as the whole new content of `path`; false when anything failed,
-// in which case `path` is as it was before. A symbolic link stays a link and the
-// file at the end of its chain gets the content. The file keeps its owner, group
+// What a write came to: success, or the system's error of the step that failed
+// (an errno value), which step that was, and whether a file stood at the path
+// before, whose content is then as it was. Tests as true on success.
+struct WriteResult {
+    enum class Step {
+        none,   // nothing failed
+        open,   // the file, or the temporary beside it, could not be made or opened
+        write,  // writing, syncing or putting the new content in place failed
+    };
+    std::error_code error{};
+    Step step = Step::none;
+    bool hadFile = false;
+
+    explicit operator bool() const { return !error; }
+    static WriteResult failed(int errorNumber, Step step, bool hadFile) {
+        return {std::error_code(errorNumber, std::generic_category()), step, hadFile};
+    }
+};
+
+// The errors of writes refused before a byte was written, for what the content
+// is rather than for what the system said (the category's only value).
+enum class ContentError { unstorable = 1 };  // the content does not fit the file's format
+const std::error_category& contentErrorCategory();
+
+// A write of a content its format cannot hold (a line break inside a line, a
+// text too long for its cell, a grid of the wrong size), refused before `path`
+// was touched; hadFile tells whether a file stands there.
+WriteResult refusedContent(const std::filesystem::path& path);
+
+// Writes `bytes` as the whole new content of `path`; on failure `path` is as it
+// was before and the result says why. A symbolic link stays a link and the file
+// at the end of its chain gets the content. The file keeps its owner, group
 // and mode as far as the process may set them; a new file gets 0666 less the
 // umask. Leftovers of earlier saves of the same file that were killed midway are
 // removed. (In atomic_writer.cpp.)
 //
 // An existing file is written only when this process could open it for writing,
-// and never when it has no write bit at all (for root neither); otherwise false
-// and the file is untouched. When the folder takes no temporary file but the
+// and never when it has no write bit at all (for root neither: EACCES); otherwise
+// the file is untouched. When the folder takes no temporary file but the
 // file may be written, it is written in place: the room for the new content is
 // taken first, so a full disk or a file-size limit still leaves the old content
 // whole.
-bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+WriteResult writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the leftovers of earlier saves of `path` that were killed midway, as
+// every save does first: the temporaries of its own saves that no running save
+// holds. For a file just opened, whose next save may never come.
+void removeKilledSaveLeftovers(const std::filesystem::path& path);
 
 // Replaces the content of `path` by what `update` makes of the content it holds
 // now, under an exclusive lock on the file that every update of it takes: the
 // updates of one file from several processes follow one another, and each sees
 // what the one before it wrote. `update` gets the bytes the file holds (at most
 // `limit`), or nullptr when there was no file, and answers the new bytes, or
-// nothing to leave the file as it is. False when the file is there but cannot be
-// read (then `update` is not called), when `update` answered nothing or when the
-// write failed; a file made only to be locked is removed again then.
-bool updateFileAtomic(const std::filesystem::path& path, std::uint64_t limit,
+// nothing to leave the file as it is. A failure when the file is there but
+// cannot be read (then `update` is not called; EFBIG when it holds more than
+// `limit`), when `update` answered nothing (ECANCELED) or ran out of memory
+// (ENOMEM), or when the write failed; a file made only to be locked is removed
+// again then.
+WriteResult updateFileAtomic(const std::filesystem::path& path, std::uint64_t limit,
                       const std::function<std::optional<std::string>(const std::string* current)>& update);
 
 // A write over the process's file-size limit then fails like one on a full disk,
@@ -210,7 +247,7 @@ bool updateFileAtomic(const std::filesystem::path& path, std::uint64_t limit,
 void ignoreFileSizeSignal();
 
 // Writes every line followed by CR LF, atomically.
-bool writeLinesAtomic(const std::filesystem::path& path, const std::vector<std::string>& lines);
+WriteResult writeLinesAtomic(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // Whether a text holds a line break: the line writer cannot store it, since
 // it would shift every later line of the file.
@@ -226,7 +263,7 @@ public:
     void number(std::int64_t value) { line(std::to_string(value)); }
     void boolean(bool value) { line(value ? "TRUE" : "FALSE"); }
     const std::string& bytes() const { return out_; }
-    bool commit(const std::filesystem::path& path) const { return writeFileAtomic(path, out_); }
+    WriteResult commit(const std::filesystem::path& path) const { return writeFileAtomic(path, out_); }
 
 private:
     std::string out_;

@@ -10,6 +10,7 @@
 // returns false, changing nothing, when they are out of range.
 
 #include "platform/core/color.h"
+#include "platform/core/textfile.h"
 
 #include <filesystem>
 #include <map>
@@ -166,6 +167,7 @@ std::filesystem::path withWorkbookExtension(const std::filesystem::path& chosen)
 
 // The whole file of the workbook.
 std::string workbookFile(const Workbook& book);
-// Writes the workbook file through a temporary file and a rename; false when
-// that failed, and then the file at `path` is as it was before.
-bool writeWorkbook(const Workbook& book, const std::filesystem::path& path);
+// Writes the workbook file through a temporary file and a rename; on failure
+// (refusedContent for a workbook the format cannot hold, ENOMEM when memory
+// ran out) the file at `path` is as it was before.
+WriteResult writeWorkbook(const Workbook& book, const std::filesystem::path& path);

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 std::filesystem::path localPath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
 
 QString displayPath(const std::filesystem::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.string())); }
@@ -87,4 +89,44 @@ QString readFailureText(const QString& path, const FileError& error) {
     const QString expected = expectedText(error);
     if (!expected.isEmpty()) return QStringLiteral("Soubor %1 nelze načíst: na řádku %2 %3.").arg(path, line, expected);
     return QStringLiteral("Soubor %1 nelze načíst: chybný řádek %2.").arg(path, line);
+}
+
+QString writeFailureCause(const WriteResult& result) {
+    if (result.error.category() == contentErrorCategory()) return QStringLiteral("obsah nelze v tomto formátu souboru uložit");
+    if (result.error.category() == std::generic_category() || result.error.category() == std::system_category()) {
+        switch (result.error.value()) {
+        case ENOSPC:
+        case EDQUOT:
+            return QStringLiteral("na disku není dost místa");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("chybí oprávnění k zápisu");
+        case EROFS:
+            return QStringLiteral("disk je jen pro čtení");
+        case EFBIG:
+            return QStringLiteral("soubor je příliš velký");
+        case ENOENT:
+        case ENOTDIR:
+            return QStringLiteral("složka, do které se ukládá, neexistuje");
+        case EISDIR:
+            return QStringLiteral("pod tímto jménem je složka");
+        case ENAMETOOLONG:
+            return QStringLiteral("jméno souboru je příliš dlouhé");
+        case ENOMEM:
+            return QStringLiteral("nedostatek paměti");
+        default:
+            break;
+        }
+    }
+    return QStringLiteral("chyba systému (%1)").arg(QString::fromLocal8Bit(result.error.message()));
+}
+
+QString writeFailureText(const QString& path, const WriteResult& result) {
+    QString text = QStringLiteral("Soubor %1 se nepodařilo uložit: %2.").arg(path, writeFailureCause(result));
+    if (result.hadFile) text += QStringLiteral(" Jeho dosavadní obsah zůstal beze změny.");
+    return text;
+}
+
+QString withWriteFailureCause(const QString& message, const WriteResult& result) {
+    return message + QStringLiteral(" Příčina: ") + writeFailureCause(result) + QLatin1Char('.');
 }

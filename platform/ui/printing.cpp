@@ -13,6 +13,8 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace printing {
 
 std::function<bool()>& printerCheck() {
@@ -88,7 +90,8 @@ PrintResult printDocument(QPrinter& printer, QWidget* parent, const QString& tit
 
     // The document is made beside the system's temporary files and then moved
     // into place whole.
-    bool written = false;
+    // Nothing when no document could be made to write.
+    std::optional<WriteResult> written;
     QTemporaryDir scratch;
     if (scratch.isValid()) {
         const QString scratchFile = scratch.filePath(QStringLiteral("print.pdf"));
@@ -104,8 +107,9 @@ PrintResult printDocument(QPrinter& printer, QWidget* parent, const QString& tit
                                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         }
     }
-    if (written) return PrintResult::Printed;
-    desktop::warning(parent, QStringLiteral("Soubor PDF nelze zapsat."));
+    if (written && *written) return PrintResult::Printed;
+    const QString failure = QStringLiteral("Soubor PDF nelze zapsat.");
+    desktop::warning(parent, written ? withWriteFailureCause(failure, *written) : failure);
     return PrintResult::Failed;
 }
 

@@ -117,7 +117,7 @@ DictionaryNameTable readChoice(const fs::path& path) {
     return names ? std::move(*names) : DictionaryNameTable{};
 }
 
-bool writeChoice(const fs::path& path, const DictionaryNameTable& names) {
+WriteResult writeChoice(const fs::path& path, const DictionaryNameTable& names) {
     return writeLinesAtomic(path, choiceListLines(names));
 }
 
@@ -251,13 +251,13 @@ void loadOsmDictionarySelection(const fs::path& folder) {
     wordSearchDictionaryNames = readChoice(folder / "osmslov.sav");
 }
 
-bool saveOsmDictionarySelection(const fs::path& folder) {
+WriteResult saveOsmDictionarySelection(const fs::path& folder) {
     return writeChoice(folder / "osmslov.sav", wordSearchDictionaryNames);
 }
 
 void loadDictionaryList(const fs::path& folder) { crosswordDictionaryNames = readChoice(folder / "krislov.sav"); }
 
-bool saveDictionaryList(const fs::path& folder) {
+WriteResult saveDictionaryList(const fs::path& folder) {
     return writeChoice(folder / "krislov.sav", crosswordDictionaryNames);
 }
 
@@ -364,31 +364,28 @@ StringPairList mergeUserStore(const StringPairList& file, const StringPairList& 
 // holds then (see mergeUserStore). A file that is gone gets the store of this
 // run whole, as it got it when it was first made.
 template <class Parse, class Lines>
-bool saveUserStore(const fs::path& path, const StringPairList& loaded, const StringPairList& run, Parse&& parse,
-                   Lines&& lines) {
+WriteResult saveUserStore(const fs::path& path, const StringPairList& loaded, const StringPairList& run,
+                          Parse&& parse, Lines&& lines) {
+    // Memory running out while merging fails the update (ENOMEM), the file left as it is.
     return updateFileAtomic(path, fileLimit::wordStore, [&](const std::string* now) -> std::optional<std::string> {
-        try {
-            LineWriter bytes;
-            for (const std::string& line : lines(mergeUserStore(now ? parse(*now) : loaded, loaded, run)))
-                bytes.line(line);
-            return bytes.bytes();
-        } catch (const std::bad_alloc&) {
-            return std::nullopt;
-        }
+        LineWriter bytes;
+        for (const std::string& line : lines(mergeUserStore(now ? parse(*now) : loaded, loaded, run)))
+            bytes.line(line);
+        return bytes.bytes();
     });
 }
 
 }  // namespace
 
-bool saveUserDictionary(const fs::path& folder) {
+WriteResult saveUserDictionary(const fs::path& folder) {
     return saveUserStore(
         folder / "slovausr.slv", loadedUserWords, userWords,
         [](std::string_view bytes) { return parseWordList(bytes, false); },
         [](const StringPairList& words) { return wordListLines(words, false); });
 }
 
-bool saveLegends(const fs::path& folder) {
-    if (!legendsLoaded) return true;
+WriteResult saveLegends(const fs::path& folder) {
+    if (!legendsLoaded) return {};
     return saveUserStore(
         folder / "legendy.sav", loadedUserLegends, userLegends,
         [](std::string_view bytes) { return parseClueList(bytes, false); },

@@ -22,6 +22,7 @@
 // what the file holds at that moment, under a lock on the file.
 
 #include "platform/core/folders.h"
+#include "platform/core/textfile.h"
 #include "stores/core/string_pair_list.h"
 
 #include <cstddef>
@@ -84,12 +85,12 @@ DictionaryNameTable parseChoiceList(std::string_view bytes);
 std::vector<std::string> choiceListLines(const DictionaryNameTable& names);
 
 // Choice files. Loading replaces the table with the file's names (see
-// parseChoiceList); a missing or unreadable file leaves it empty. Saving writes the table in order; false when the
+// parseChoiceList); a missing or unreadable file leaves it empty. Saving writes the table in order; a failure when the
 // file could not be written (the old file then stays as it was).
 void loadOsmDictionarySelection(const std::filesystem::path& folder = programFolder());
-bool saveOsmDictionarySelection(const std::filesystem::path& folder = programFolder());
+WriteResult saveOsmDictionarySelection(const std::filesystem::path& folder = programFolder());
 void loadDictionaryList(const std::filesystem::path& folder = programFolder());
-bool saveDictionaryList(const std::filesystem::path& folder = programFolder());
+WriteResult saveDictionaryList(const std::filesystem::path& folder = programFolder());
 
 // Fills userWords from "slovausr.slv", builtinWords from "kriz.dat" and
 // dictionaryWords from the dictionaries of crosswordDictionaryNames in table order.
@@ -118,12 +119,12 @@ LegendLoadResult loadLegends(const std::filesystem::path& folder = programFolder
 // keeps the words it holds now (another instance may have added some since it
 // was read), and this run's new words it lacks follow in walk order. Alone, a
 // run writes its whole store in walk order, as does a run that finds the file
-// gone. False when the file could not be written, or when it is there but
+// gone. A failure when the file could not be written, or when it is there but
 // cannot be read (it is then left alone rather than replaced by this run's words).
-bool saveUserDictionary(const std::filesystem::path& folder = programFolder());
+WriteResult saveUserDictionary(const std::filesystem::path& folder = programFolder());
 
 // Writes userLegends into "legendy.sav" in the same way when the clues were
-// loaded in this run (true without writing otherwise): each clue this run
+// loaded in this run (success without writing otherwise): each clue this run
 // remembered goes to the first pair of its word in the file, or to a new line
-// at the end. False as above.
-bool saveLegends(const std::filesystem::path& folder = programFolder());
+// at the end. Failures as above.
+WriteResult saveLegends(const std::filesystem::path& folder = programFolder());

@@ -196,9 +196,10 @@ bool runDictionaryChooser(QWidget* parent, int tag) {
     form.Tag = tag;
     if (form.exec() != QDialog::Accepted) return false;
     *table = form.chosenNames();
-    const bool saved = tag == 1 ? saveOsmDictionarySelection() : saveDictionaryList();
+    const WriteResult saved = tag == 1 ? saveOsmDictionarySelection() : saveDictionaryList();
     if (!saved)
-        desktop::warning(parent, QStringLiteral("Chyba při ukládání výběru slovníků. Výběr proto při příštím "
-                                                "spuštění nebude platit."));
+        desktop::warning(parent, withWriteFailureCause(QStringLiteral("Chyba při ukládání výběru slovníků. Výběr "
+                                                                      "proto při příštím spuštění nebude platit."),
+                                                       saved));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/background.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/file_messages.h"
 #include "platform/ui/placement.h"
 #include "stores/core/word_stores.h"
 
@@ -51,10 +52,13 @@ void ensureLegendsLoaded(QWidget* from) {
 }
 
 void saveWordStores(QWidget* parent) {
-    if (!saveUserDictionary())
-        desktop::warning(parent, QStringLiteral("Chyba při ukládání slov do uživatelského slovníku. Slovník proto "
-                                                "nebude obsahovat nově přidaná slova."));
-    if (!saveLegends())
-        desktop::warning(parent, QStringLiteral("Chyba při ukládání legendy. Nově zapamatované legendy proto "
-                                                "nebudou uloženy."));
+    if (const WriteResult words = saveUserDictionary(); !words)
+        desktop::warning(parent,
+                         withWriteFailureCause(QStringLiteral("Chyba při ukládání slov do uživatelského slovníku. "
+                                                              "Slovník proto nebude obsahovat nově přidaná slova."),
+                                               words));
+    if (const WriteResult clues = saveLegends(); !clues)
+        desktop::warning(parent, withWriteFailureCause(QStringLiteral("Chyba při ukládání legendy. Nově zapamatované "
+                                                                      "legendy proto nebudou uloženy."),
+                                                       clues));
 }

@@ -88,8 +88,8 @@ bool skrStorable(const SkrDocument& document) {
     return true;
 }
 
-bool writeSkrFile(const std::filesystem::path& path, const SkrDocument& document) {
-    if (!skrStorable(document)) return false;
+WriteResult writeSkrFile(const std::filesystem::path& path, const SkrDocument& document) {
+    if (!skrStorable(document)) return refusedContent(path);
     return writeLinesAtomic(path, skrLines(document));
 }
 

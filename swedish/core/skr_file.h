@@ -75,9 +75,9 @@ std::vector<std::string> skrLines(const SkrDocument& document);
 bool skrStorable(const SkrDocument& document);
 
 // Writes the file at exactly `path` (apply withDocumentExtension first),
-// atomically. False when it could not be written or the document is not
-// storable; the previous file is then left as it was.
-bool writeSkrFile(const std::filesystem::path& path, const SkrDocument& document);
+// atomically. A failure when it could not be written or (refusedContent) the
+// document is not storable; the previous file is then left as it was.
+WriteResult writeSkrFile(const std::filesystem::path& path, const SkrDocument& document);
 
 inline constexpr DocumentCodec<SkrDocument> skrCodec{readSkrFile, writeSkrFile};
 

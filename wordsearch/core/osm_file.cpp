@@ -70,21 +70,21 @@ std::vector<std::string> osmLines(const OsmDocument& document) {
     return lines;
 }
 
-bool writeOsmFile(const std::filesystem::path& path, const OsmDocument& document) {
+WriteResult writeOsmFile(const std::filesystem::path& path, const OsmDocument& document) {
     if (!document.matchesSize())
-        return false;
+        return refusedContent(path);
     // A line break inside a text would shift every later line of the file.
     const bool breaks = holdsLineBreak(document.processedPhrase) || holdsLineBreak(document.typedPhrase) ||
                         std::any_of(document.cells.begin(), document.cells.end(),
                                     [](const OsmCell& c) { return holdsLineBreak(c.text); }) ||
                         std::any_of(document.words.begin(), document.words.end(),
                                     [](const std::string& w) { return holdsLineBreak(w); });
-    if (breaks) return false;
+    if (breaks) return refusedContent(path);
     // Nothing the reader would refuse.
     const std::size_t longestLine = longestWord(document.columns, document.rows);
     for (const OsmCell& cell : document.cells)
-        if (!isLetterCellText(cell.text, DigraphCase::anyCase)) return false;
+        if (!isLetterCellText(cell.text, DigraphCase::anyCase)) return refusedContent(path);
     for (const std::string& word : document.words)
-        if (reading::fewestCells(word) > longestLine) return false;
+        if (reading::fewestCells(word) > longestLine) return refusedContent(path);
     return writeLinesAtomic(path, osmLines(document));
 }

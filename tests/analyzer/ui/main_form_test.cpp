@@ -3,6 +3,7 @@
 #include "analyzer/ui/puzzle_view.h"
 #include "analyzer/ui/results_form.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/file_messages.h"
 #include "support/ui/modal.h"
 
 #include <QPlainTextEdit>
@@ -281,6 +282,35 @@ TEST_F(AnalyzerWindowTest, ChButtonFollowsThePuzzleShown) {
         EXPECT_TRUE(form->lastResult()->notFound.empty()) << c.what;
         EXPECT_EQ(shownLamps(), kBottomLamp) << c.what;
     }
+}
+
+// "Otevřít osmisměrku" takes a name typed without ".osm", in its own chooser
+// too, and a file whose extension is in capitals as it is.
+TEST_F(AnalyzerWindowTest, OpenTakesANameWithoutItsExtensionAndOneInCapitals) {
+    start();
+    writePuzzle("p04.osm", kPerfect, kPerfectWords);
+    std::filesystem::rename(writePuzzle("velka.osm", kPerfect, kPerfectWords), folder / "UP.OSM");
+    struct Case {
+        const char* typed;
+        const char* opened;
+    };
+    for (const Case& c : {Case{"p04", "p04.osm"}, Case{"UP.OSM", "UP.OSM"}}) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(open(folder / c.typed));
+        EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Analyzer - ") + displayPath(folder / c.opened));
+        EXPECT_EQ(listTexts(form->ListBox1), (QStringList{"kot", "myš", "pes"}));
+    }
+
+    desktop::hooks().fileName = nullptr;  // the real chooser, typed into
+    QStringList refusals;
+    // The check's progress opens after it and closes by itself.
+    const TypedFileName typing(displayPath(folder / "p04"), refusals,
+                               [](QWidget* dialog) { return qobject_cast<TForm2*>(dialog) != nullptr; });
+    form->acOpen->trigger();
+    ASSERT_TRUE(checkEnded());
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(' ').toStdString();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Analyzer - ") + displayPath(folder / "p04.osm"));
 }
 
 // A file that cannot be read is refused with a message naming it, and the

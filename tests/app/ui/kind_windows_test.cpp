@@ -14,22 +14,20 @@
 #include "platform/ui/file_messages.h"
 #include "platform/ui/printing.h"
 #include "stores/core/word_stores.h"
+#include "support/core/killed_saves.h"
 #include "support/ui/modal.h"
 #include "swedish/ui/child_svekriz.h"
 #include "wordsearch/core/osm_file.h"
 #include "wordsearch/ui/child_osm.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -212,24 +210,7 @@ TYPED_TEST(KindWindowTest, ATemplateNameTypedWithoutItsExtensionIsFound) {
     desktop::hooks().fileName = nullptr;  // the real chooser, typed into
 
     QStringList refusals;
-    ModalAnswers answers([&](QWidget* dialog) {
-        if (auto* chooser = qobject_cast<QFileDialog*>(dialog)) {
-            auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setText(QStringLiteral("tvar"));
-            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
-        } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            refusals << box->text();
-            box->reject();
-            // The chooser refused the name: give up.
-            QTimer::singleShot(0, [] {
-                if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) chooser->reject();
-            });
-        } else {
-            ADD_FAILURE() << "an unexpected dialog " << dialog->metaObject()->className();
-            static_cast<QDialog*>(dialog)->reject();
-        }
-    });
+    const TypedFileName typing(QStringLiteral("tvar"), refusals);
     window->ownAction("aczvolsablonu")->trigger();
     EXPECT_TRUE(refusals.isEmpty()) << refusals.join(' ').toStdString();
     EXPECT_TRUE(this->desktop.boxes.isEmpty()) << this->desktop.boxTexts().join(' ').toStdString();
@@ -336,7 +317,19 @@ TYPED_TEST(KindWindowTest, ANewOrOpenedWindowShowsItsControlsUncutAndItsGridAsFa
 
 // The kinds whose file is built: what a window saves opens again as it was.
 template <class Window>
-class KindFileTest : public KindWindowTest<Window> {};
+class KindFileTest : public KindWindowTest<Window> {
+protected:
+    // A small document saved as "hadanka" with the kind's extension; the
+    // document as the window held it.
+    auto saveSmallDocument(Window* window) {
+        window->resizeGrid(3, 2);
+        window->grid().setText(1, 1, Kind<Window>::texts[0]);
+        window->grid().setText(2, 2, Kind<Window>::texts[1]);
+        this->desktop.answerFile(displayPath(this->folder / "hadanka"));
+        window->ownAction(window->kindInfo().lent.saveAs)->trigger();
+        return window->toDocument();
+    }
+};
 
 using KindsWithFiles = ::testing::Types<TMDIChildOsm, TMDIChildKriz, TMDIChildKrs, TMDIChildSveKriz>;
 TYPED_TEST_SUITE(KindFileTest, KindsWithFiles);
@@ -369,6 +362,62 @@ TYPED_TEST(KindFileTest, ASavedDocumentOpensAgainAsItWasSaved) {
     EXPECT_EQ(opened->toDocument(), before);
     EXPECT_EQ(shapeOfGrid(opened->grid()), shapeOfGrid(grid));
     EXPECT_TRUE(this->desktop.boxes.isEmpty()) << this->desktop.boxTexts().join(QLatin1Char(' ')).toStdString();
+}
+
+// "Otevřít" in the frame's own chooser, with the name typed without its
+// extension: the chooser lets it through and the kind's file opens.
+TYPED_TEST(KindFileTest, ANameTypedWithoutItsExtensionInTheOpenChooserOpensTheFile) {
+    TMindgridMainForm* frame = this->start();
+    TypeParam* window = this->newDocument();
+    ASSERT_NE(window, nullptr);
+    const auto saved = this->saveSmallDocument(window);
+    desktop::hooks().fileName = nullptr;  // the real chooser, typed into
+
+    QStringList refusals;
+    const QString typed = displayPath(this->folder / "hadanka");
+    const TypedFileName typing(typed, refusals);
+    frame->FileOpen1->trigger();
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(' ').toStdString();
+    EXPECT_TRUE(this->desktop.boxes.isEmpty()) << this->desktop.boxTexts().join(' ').toStdString();
+    ASSERT_EQ(this->windows().size(), 2);
+    auto* opened = qobject_cast<TypeParam*>(this->windows().last());
+    ASSERT_NE(opened, nullptr);
+    const QString file = typed + toQString(window->kindInfo().extension);
+    EXPECT_EQ(opened->windowTitle(), opened->fileCaption(file));
+    EXPECT_EQ(opened->toDocument(), saved);
+}
+
+// A file whose extension is the kind's in capitals opens as it is, not as
+// the name with a second extension, and "Uložit" writes it back there.
+TYPED_TEST(KindFileTest, AFileWithItsExtensionInCapitalsOpensAsItIsAndIsSavedBackToIt) {
+    TMindgridMainForm* frame = this->start();
+    TypeParam* window = this->newDocument();
+    ASSERT_NE(window, nullptr);
+    const auto saved = this->saveSmallDocument(window);
+    std::string extension(window->kindInfo().extension);
+    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::filesystem::path file = this->folder / ("HADANKA" + extension);
+    std::filesystem::rename(this->folder / ("hadanka" + std::string(window->kindInfo().extension)), file);
+
+    this->desktop.answerFile(displayPath(file));
+    frame->FileOpen1->trigger();
+    EXPECT_TRUE(this->desktop.boxes.isEmpty()) << this->desktop.boxTexts().join(' ').toStdString();
+    ASSERT_EQ(this->windows().size(), 2);
+    auto* opened = qobject_cast<TypeParam*>(this->windows().last());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->windowTitle(), opened->fileCaption(displayPath(file)));
+    EXPECT_EQ(opened->toDocument(), saved);
+
+    opened->grid().setText(3, 1, Kind<TypeParam>::texts[2]);
+    const auto changed = opened->toDocument();
+    opened->ownAction(opened->kindInfo().lent.save)->trigger();
+    EXPECT_TRUE(this->desktop.boxes.isEmpty()) << this->desktop.boxTexts().join(' ').toStdString();
+    EXPECT_EQ(namesIn(this->folder.path()), (std::set<std::string>{file.filename().string(), "mindgrid.cfg"}));
+    frame->openFileByExtension(displayPath(file));
+    ASSERT_EQ(this->windows().size(), 3);
+    auto* reopened = qobject_cast<TypeParam*>(this->windows().last());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->toDocument(), changed);
 }
 
 }  // namespace

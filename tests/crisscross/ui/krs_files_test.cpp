@@ -158,7 +158,9 @@ TEST_F(KrsWindowTest, AFailedSaveSaysSoKeepsTheOldFileAndTheCaption) {
     const std::string old = folder.read("hadanka.krs");
     const QString caption = window->windowTitle();
     const QString failure =
-        QStringLiteral("Soubor %1 se nepodařilo uložit. Jeho dosavadní obsah zůstal beze změny.").arg(qpath(file));
+        QStringLiteral("Soubor %1 se nepodařilo uložit: obsah nelze v tomto formátu souboru uložit. Jeho dosavadní "
+                       "obsah zůstal beze změny.")
+            .arg(qpath(file));
 
     // A table entry holding a line break could not be read back.
     window->grid().setText(1, 1, "3");

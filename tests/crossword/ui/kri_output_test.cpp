@@ -196,7 +196,8 @@ TEST_F(CrosswordOutputTest, SavingTheSizesWritesFourLinesAndAFailedSaveKeepsTheO
     }
     ASSERT_EQ(desktop.boxes.size(), 1);
     EXPECT_EQ(desktop.boxes[0].kind, desktop::DesktopHooks::Box::Message);
-    EXPECT_EQ(desktop.boxes[0].text, QStringLiteral("Velikosti nelze uložit. Chyba zápisu do souboru."));
+    EXPECT_EQ(desktop.boxes[0].text,
+              QStringLiteral("Velikosti nelze uložit. Chyba zápisu do souboru. Příčina: soubor je příliš velký."));
     EXPECT_EQ(folder.read("velikosti.sav"), "90\r\n14\r\n10\r\n6\r\n");
     EXPECT_EQ(namesWith("velikosti"), std::vector<std::string>{"velikosti.sav"}) << "no temporary file is left";
 }
@@ -306,7 +307,9 @@ TEST_F(CrosswordOutputTest, AFailedExportIsReportedLeavesTheOldFileAndClosesTheH
         FileSizeLimit limit(64);  // a write that does not fit on the disk
         window->acExport->trigger();
     }
-    EXPECT_EQ(desktop.boxTexts(), QStringList{Texcelform::writeFailure(displayPath(folder / "stara.xls"))});
+    EXPECT_EQ(desktop.boxTexts(), QStringList{QStringLiteral("Sešit nelze zapsat do souboru %1. Příčina: soubor je "
+                                                             "příliš velký.")
+                                                  .arg(displayPath(folder / "stara.xls"))});
     EXPECT_EQ(folder.read("stara.xls"), "old");
     EXPECT_EQ(openHosts(), 0);
     EXPECT_EQ(namesWith("stara"), std::vector<std::string>{"stara.xls"}) << "no partial file is left";

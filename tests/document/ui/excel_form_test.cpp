@@ -96,8 +96,9 @@ TEST(ExcelForm, AFailureIsReportedLeavesNoFileAndClosesTheHost) {
     EXPECT_EQ(exportWorkbook(nullptr, displayPath(missing), fillWordSearch), WorkbookExport::failed);
     ASSERT_EQ(desktop.boxes.size(), 1);
     EXPECT_EQ(desktop.boxes[0].kind, desktop::DesktopHooks::Box::Warning);
-    EXPECT_EQ(desktop.boxes[0].text, Texcelform::writeFailure(displayPath(missing)));
-    EXPECT_TRUE(desktop.boxes[0].text.startsWith(QStringLiteral("Sešit nelze zapsat do souboru ")));
+    EXPECT_EQ(desktop.boxes[0].text, QStringLiteral("Sešit nelze zapsat do souboru %1. Příčina: složka, do které se "
+                                                    "ukládá, neexistuje.")
+                                         .arg(displayPath(missing)));
     EXPECT_FALSE(desktop.boxes[0].text.contains(QStringLiteral(".ocx")));
     EXPECT_EQ(openHosts(), 0);
 

@@ -170,7 +170,9 @@ TEST(PictureForm, SavingWritesABitmapUnderTheRightName) {
     form.Button2Click();
     ASSERT_EQ(desktop.boxes.size(), 2);
     EXPECT_EQ(desktop.boxes[1].kind, desktop::DesktopHooks::Box::Warning);
-    EXPECT_EQ(desktop.boxes[1].text, Tpictureform::saveFailure(missing));
+    EXPECT_EQ(desktop.boxes[1].text,
+              QStringLiteral("Obrázek nelze uložit do souboru %1. Příčina: složka, do které se ukládá, neexistuje.")
+                  .arg(missing));
     EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
 }
 

@@ -4,6 +4,7 @@
 #include "frame/ui/new_form.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/file_messages.h"
 #include "platform/ui/printing.h"
 #include "stores/core/word_stores.h"
 #include "support/ui/modal.h"
@@ -317,6 +318,50 @@ TEST_F(FrameTest, NewDocumentsAreCountedAndNamed) {
     EXPECT_EQ(created->grid().currentRows(), 10);
     frame->FileOpen1->trigger();  // chooser cancelled
     EXPECT_EQ(frame->windowCounter, 6);
+}
+
+// "Otevřít" takes a name as it was chosen when a file stands there, and
+// completes a name typed without its extension by the first kind whose
+// extension names a file; the kind follows the extension in any letter case.
+TEST_F(FrameTest, TheOpenChooserCompletesANameTypedWithoutItsExtension) {
+    TMindgridMainForm* frame = start();
+    for (const char* file : {"p04.osm", "obe.osm", "obe.kri", "jen.kri", "UP.OSM", "slozka.skr", "bez"})
+        folder.write(file, "");
+    std::filesystem::create_directory(folder / "slozka");
+    struct Case {
+        const char* typed;
+        const char* opened;  // nothing: no window, the warning
+        int kind;
+    };
+    const Case cases[] = {
+        {"p04", "p04.osm", wordSearchDocument},
+        {"obe", "obe.osm", wordSearchDocument},  // both are there: the kinds' order decides
+        {"jen", "jen.kri", crosswordDocument},
+        {"UP.OSM", "UP.OSM", wordSearchDocument},
+        {"slozka", "slozka.skr", swedishDocument},  // a folder of the name is no file
+        {"bez", nullptr, 0},                        // a file of its own, of no kind
+        {"nic", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        settle();
+        desktop.boxes.clear();
+        const qsizetype before = windows().size();
+        desktop.answerFile(displayPath(folder / c.typed));
+        frame->FileOpen1->trigger();
+        if (!c.opened) {
+            EXPECT_EQ(desktop.boxTexts(), QStringList{QStringLiteral("Z přípony souboru nelze určit typ křížovky.")});
+            EXPECT_EQ(windows().size(), before);
+            continue;
+        }
+        EXPECT_TRUE(desktop.boxes.isEmpty());
+        ASSERT_EQ(windows().size(), before + 1);
+        auto* opened = dynamic_cast<FakeDocument*>(windows().last());
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->documentKind(), c.kind);
+        EXPECT_EQ(opened->loadedFrom, displayPath(folder / c.opened));
+        EXPECT_EQ(opened->windowTitle(), DocumentWindow::fileCaption(c.kind, displayPath(folder / c.opened)));
+    }
 }
 
 TEST_F(FrameTest, WindowMenuFollowsTheActiveWindow) {

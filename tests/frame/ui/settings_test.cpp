@@ -11,6 +11,10 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -181,20 +185,54 @@ TEST_F(FrameTest, OkAppliesWithoutWritingAndSaveWritesWhatWasApplied) {
     EXPECT_EQ(configRecord, before);
 }
 
-TEST_F(FrameTest, AFailedSaveWarnsAndKeepsTheDialogOpen) {
+TEST_F(FrameTest, AFailedSaveWarnsWhyAndKeepsTheDialogOpen) {
     writeConfig(exampleConfig);
     start();
-    setProgramFolder(folder / "gone");
-    desktop.boxes.clear();
-    inSettings([](Tnastaveniform& f) {
-        f.SpinEdit1->setValue(31);
-        f.BitBtn4->click();
-        EXPECT_TRUE(f.isVisible());
-        f.BitBtn2->click();
-    });
-    EXPECT_EQ(desktop.boxTexts(), QStringList{QStringLiteral("Nelze otevřít konfigurační soubor.")});
-    EXPECT_EQ(frameSettings.cellSize(), 25);
-    EXPECT_EQ(savedConfig(), exampleBytes());
+    const auto cfg = folder / "mindgrid.cfg";
+    struct Case {
+        const char* name;
+        std::function<void()> make, undo;
+        const char* text;
+    };
+    rlimit sizeLimit{};
+    void (*sizeSignal)(int) = SIG_DFL;
+    const Case cases[] = {
+        {"the program's folder is gone", [&] { setProgramFolder(folder / "gone"); },
+         [&] { setProgramFolder(folder.path()); },
+         "Nelze otevřít konfigurační soubor. Příčina: složka, do které se ukládá, neexistuje."},
+        // Opening the file for writing fails, the folder takes files.
+        {"the file is read-only", [&] { std::filesystem::permissions(cfg, std::filesystem::perms::owner_read); },
+         [&] { std::filesystem::permissions(cfg, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write); },
+         "Nelze otevřít konfigurační soubor. Příčina: chybí oprávnění k zápisu."},
+        {"the record does not fit under the file-size limit",
+         [&] {
+             sizeSignal = std::signal(SIGXFSZ, SIG_IGN);
+             ::getrlimit(RLIMIT_FSIZE, &sizeLimit);
+             rlimit lower = sizeLimit;
+             lower.rlim_cur = 8;
+             ::setrlimit(RLIMIT_FSIZE, &lower);
+         },
+         [&] {
+             ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
+             std::signal(SIGXFSZ, sizeSignal);
+         },
+         "Nelze zapsat do konfiguračního souboru. Příčina: soubor je příliš velký."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.boxes.clear();
+        c.make();
+        inSettings([](Tnastaveniform& f) {
+            f.SpinEdit1->setValue(31);
+            f.BitBtn4->click();
+            EXPECT_TRUE(f.isVisible());
+            f.BitBtn2->click();
+        });
+        c.undo();
+        EXPECT_EQ(desktop.boxTexts(), QStringList{QString::fromUtf8(c.text)});
+        EXPECT_EQ(frameSettings.cellSize(), 25);
+        EXPECT_EQ(savedConfig(), exampleBytes());
+    }
 }
 
 TEST_F(FrameTest, ToolBarsFollowTheSettings) {

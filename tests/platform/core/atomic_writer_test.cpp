@@ -6,12 +6,12 @@
 
 #include "platform/core/textfile.h"
 #include "support/core/child_process.h"
+#include "support/core/killed_saves.h"
 #include "support/core/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -37,12 +37,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
-
 // `size` bytes that differ from line to line, so a torn or shifted copy shows.
 std::string content(char letter, std::size_t size) {
     std::string bytes;
@@ -56,109 +50,6 @@ std::string content(char letter, std::size_t size) {
 std::string readAll(const fs::path& file) {
     ReadResult<std::string> read = readFileBytes(file, fileLimit::wordStore);
     return std::holds_alternative<std::string>(read) ? std::get<std::string>(std::move(read)) : "<cannot read>";
-}
-
-// A forked child that saves `contents` to `target` one after another, round and
-// round, and writes one byte to its pipe after each save ('+' saved, '-' failed).
-// It is killed and reaped when the test is done with it.
-class Saver {
-public:
-    Saver(const fs::path& target, const std::vector<std::string>& contents) {
-        int ends[2];
-        if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
-        pid_ = ::fork();
-        if (pid_ < 0) throw std::runtime_error("no child process");
-        if (pid_ == 0) {
-            ::close(ends[0]);
-            for (std::size_t i = 0;; ++i) {
-                const char mark = writeFileAtomic(target, contents[i % contents.size()]) ? '+' : '-';
-                if (::write(ends[1], &mark, 1) != 1) ::_exit(1);
-            }
-        }
-        ::close(ends[1]);
-        reports_ = ends[0];
-        ::fcntl(reports_, F_SETFL, O_NONBLOCK);
-    }
-    ~Saver() {
-        kill();
-        ::close(reports_);
-    }
-    Saver(const Saver&) = delete;
-    Saver& operator=(const Saver&) = delete;
-
-    // Waits until the child has reported `count` saves in all; false when one
-    // failed or the child is gone.
-    bool awaitSaves(int count) {
-        while (saves_ < count) {
-            pollfd ready{reports_, POLLIN, 0};
-            if (::poll(&ready, 1, -1) < 0 && errno != EINTR) return false;
-            if (!takeReports()) return false;
-        }
-        return true;
-    }
-
-    // The saves reported so far, taken without waiting; false as above.
-    bool takeReports() {
-        char marks[64];
-        for (;;) {
-            const ssize_t n = ::read(reports_, marks, sizeof marks);
-            if (n < 0) return errno == EAGAIN || errno == EINTR;
-            if (n == 0) return false;
-            for (ssize_t i = 0; i < n; ++i) {
-                if (marks[i] != '+') return false;
-                ++saves_;
-            }
-        }
-    }
-    int saves() const { return saves_; }
-
-    // SIGKILL, and the child reaped: every descriptor it had, and so every lock, is gone.
-    void kill() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int reports_ = -1;
-    int saves_ = 0;
-};
-
-// Waits until a file of the folder not in `known` holds at least `bytes` bytes
-// (a temporary of the saver) and gives its name; nothing when the saver failed
-// or went through a hundred more saves without one being seen.
-std::optional<std::string> awaitNewFile(Saver& saver, const fs::path& folder, const std::set<std::string>& known,
-                                        std::uintmax_t bytes) {
-    const int giveUp = saver.saves() + 100;
-    while (saver.takeReports() && saver.saves() < giveUp) {
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(folder, error)) {
-            const std::string name = entry.path().filename().string();
-            if (known.count(name) || fs::file_size(entry.path(), error) < bytes || error) continue;
-            return name;
-        }
-        std::this_thread::yield();
-    }
-    return std::nullopt;
-}
-
-// The leftover temporary a save of `target` leaves when it is killed while it writes.
-fs::path leftoverOfKilledSave(const fs::path& target) {
-    const fs::path folder = target.parent_path();
-    const std::set<std::string> known = namesIn(folder);
-    const std::string big(8 << 20, 'L');
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        Saver saver(target, {big});
-        const auto name = awaitNewFile(saver, folder, known, 1);
-        saver.kill();
-        // Seen while it was written; unless the rename came first, it is left now.
-        if (name && fs::exists(folder / *name)) return folder / *name;
-    }
-    throw std::runtime_error("no save was caught midway");
 }
 
 // Lowers the file-size limit of this process (a child's) to `bytes`.
@@ -250,6 +141,33 @@ TEST(AtomicWriter, TheNextSaveRemovesOnlyItsOwnAbandonedTemporaries) {
     EXPECT_EQ(namesIn(folder.path()),
               (std::set<std::string>{"list.txt", "other.txt", "notes.txt", ".list.txt.a1B2c3"}));
     EXPECT_EQ(folder.read(".list.txt.a1B2c3"), "looks like a temporary of another program");
+}
+
+// What the opening of a file does with the leftovers of its killed saves, as
+// the next save would; the file is found through a link as a save finds it.
+TEST(AtomicWriter, RemovingTheLeftoversOfAFileTakesOnlyItsAbandonedTemporaries) {
+    TempFolder folder;
+    const fs::path target = folder / "list.txt";
+    const fs::path other = folder / "other.txt";
+    ASSERT_TRUE(writeFileAtomic(target, "old"));
+    ASSERT_TRUE(writeFileAtomic(other, "other"));
+    fs::create_symlink("list.txt", folder / "link");
+
+    const fs::path running = leftoverOfKilledSave(target);
+    const int held = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const fs::path abandoned = leftoverOfKilledSave(target);
+    const fs::path othersLeftover = leftoverOfKilledSave(other);
+
+    folder.write("list.txt", "as opened");  // not through the writer, which would clean up itself
+
+    removeKilledSaveLeftovers(folder / "link");
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"list.txt", "other.txt", "link", running.filename(),
+                                                             othersLeftover.filename()}));
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_EQ(readAll(target), "as opened");
+    ::close(held);
 }
 
 TEST(AtomicWriter, SavesOfOneFileFromManyThreadsAllSucceed) {
@@ -459,7 +377,7 @@ TEST(AtomicWriter, AFileThisProcessMayNotWriteIsNeverReplaced) {
                 EXPECT_EQ(report, "");
             }
         } else {
-            saved = writeFileAtomic(file, "new\r\n");
+            saved = static_cast<bool>(writeFileAtomic(file, "new\r\n"));
         }
         EXPECT_EQ(saved, c.written);
         const struct stat after = statusOf(file);
@@ -532,9 +450,9 @@ TEST(AtomicWriter, UpdatesOfOneFileFromSeveralProcessesFollowOneAnother) {
         if (pid == 0) {
             for (int i = 0; i < updates; ++i) {
                 const std::string line = std::to_string(p) + "-" + std::to_string(i) + "\r\n";
-                const bool updated = updateFileAtomic(file, fileLimit::wordStore, [&](const std::string* now) {
+                const bool updated = static_cast<bool>(updateFileAtomic(file, fileLimit::wordStore, [&](const std::string* now) {
                     return std::optional<std::string>((now ? *now : "") + line);
-                });
+                }));
                 if (!updated) ::_exit(1);
             }
             ::_exit(0);
@@ -582,10 +500,10 @@ TEST(AtomicWriter, AnUpdateSeesTheFileAsItIsOrLeavesItAlone) {
         const fs::path file = folder / "list.txt";
         if (c.file) folder.write("list.txt", *c.file);
         std::string seen = "-";
-        const bool updated = updateFileAtomic(file, 8, [&](const std::string* now) {
+        const bool updated = static_cast<bool>(updateFileAtomic(file, 8, [&](const std::string* now) {
             seen = now ? *now : "none";
             return c.answer;
-        });
+        }));
         EXPECT_EQ(updated, c.updated);
         EXPECT_EQ(seen, c.seen);
         if (c.after) {

@@ -1,6 +1,21 @@
 #include "platform/ui/file_messages.h"
+#include "support/core/child_process.h"
+#include "support/core/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
 
 // Every kind of failure names the file whole, also a name that holds what
 // looks like a place for the line number.
@@ -74,4 +89,93 @@ TEST(FilePaths, ANameWithCzechLettersRoundTrips) {
     const QString name = QStringLiteral("/tmp/křížovka pro Žofii.kri");
     EXPECT_EQ(localPath(name).filename().string(), "k\xC5\x99\xC3\xAD\xC5\xBEovka pro \xC5\xBD" "ofii.kri");
     EXPECT_EQ(displayPath(localPath(name)), name);
+}
+
+// Each cause of a failed save as the writer meets it, and what the user is told:
+// the cause in words, and the old content only where a file stood.
+TEST(WriteFailureText, NamesTheCauseTheWriterMetAndTheOldContentOnlyWhereThereWasOne) {
+    namespace fs = std::filesystem;
+    // A small disk of its own in `folder`, where the child may mount one.
+    const auto ownDisk = [](const fs::path& folder) {
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
+    };
+    const auto oldFile = [](const fs::path& file) { return static_cast<bool>(writeFileAtomic(file, "old")); };
+    struct Case {
+        const char* name;
+        const char* file;  // in the folder
+        // Makes the situation in the forked child, where its mounts and limits
+        // stay; false when it cannot be made here.
+        std::function<bool(const fs::path& folder)> make;
+        bool unprivileged;  // saved by a user whom permissions bind, also when the tests run as root
+        const char* cause;
+        bool oldContent;
+    };
+    const Case cases[] = {
+        {"a full disk", "keep.osm", [&](const fs::path& folder) { return ownDisk(folder) && oldFile(folder / "keep.osm"); },
+         false, "na disku není dost místa", true},
+        {"a disk mounted read-only", "keep.osm",
+         [&](const fs::path& folder) {
+             return ownDisk(folder) && oldFile(folder / "keep.osm") &&
+                    ::mount("none", folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+         },
+         false, "disk je jen pro čtení", true},
+        {"a file-size limit, no file yet", "new.osm",
+         [](const fs::path&) {
+             ignoreFileSizeSignal();
+             struct rlimit limit {};
+             if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+             limit.rlim_cur = 16 << 10;
+             return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+         },
+         false, "soubor je příliš velký", false},
+        {"a read-only file, for root too", "keep.osm",
+         [&](const fs::path& folder) {
+             return oldFile(folder / "keep.osm") && ::chmod((folder / "keep.osm").c_str(), 0444) == 0;
+         },
+         false, "chybí oprávnění k zápisu", true},
+        {"a folder that takes no file", "new.osm", [](const fs::path&) { return true; }, true,
+         "chybí oprávnění k zápisu", false},
+        {"a folder that is not there", "gone/new.osm", [](const fs::path&) { return true; }, false,
+         "složka, do které se ukládá, neexistuje", false},
+        {"a folder under the file's name", "taken.osm",
+         [](const fs::path& folder) { return fs::create_directory(folder / "taken.osm"); }, false,
+         "pod tímto jménem je složka", false},
+        {"a name longer than the file system takes", "", [](const fs::path&) { return true; }, false,
+         "jméno souboru je příliš dlouhé", false},
+    };
+    const std::string content(256 << 10, 'n');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = folder / (*c.file ? std::string(c.file) : std::string(256, 'n'));
+        if (c.unprivileged) {
+            ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+        }
+        const auto save = [&]() -> std::string {
+            if (!c.make(folder.path())) return "skip";
+            const WriteResult written = writeFileAtomic(file, content);
+            return written ? "saved" : writeFailureText(displayPath(file), written).toStdString();
+        };
+        const std::string report = c.unprivileged ? inUnprivilegedChild(save) : inChild(save);
+        ::chmod(folder.path().c_str(), 0700);
+        if (report == "skip") {
+            std::cout << "[  SKIPPED ] " << c.name << ": no disk of its own can be mounted here\n";
+            continue;
+        }
+        QString wanted = QStringLiteral("Soubor %1 se nepodařilo uložit: %2.").arg(displayPath(file), c.cause);
+        if (c.oldContent) wanted += QStringLiteral(" Jeho dosavadní obsah zůstal beze změny.");
+        EXPECT_EQ(QString::fromStdString(report), wanted);
+    }
+}
+
+TEST(WriteFailureText, AnyOtherErrorGivesTheSystemsOwnText) {
+    const WriteResult written = WriteResult::failed(EIO, WriteResult::Step::write, true);
+    EXPECT_EQ(writeFailureText(QStringLiteral("/tmp/a.osm"), written),
+              QStringLiteral("Soubor /tmp/a.osm se nepodařilo uložit: chyba systému (%1). Jeho dosavadní obsah zůstal "
+                             "beze změny.")
+                  .arg(QString::fromLocal8Bit(std::generic_category().message(EIO))));
+    EXPECT_EQ(withWriteFailureCause(QStringLiteral("Sešit nelze zapsat do souboru /tmp/a.xls."),
+                                    WriteResult::failed(EDQUOT, WriteResult::Step::write, false)),
+              QStringLiteral("Sešit nelze zapsat do souboru /tmp/a.xls. Příčina: na disku není dost místa."));
 }

@@ -131,7 +131,8 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsReportedAndLeftOut) {
         c.textOut(100, 100, "A");
     });
     EXPECT_EQ(result, printing::PrintResult::Failed);
-    EXPECT_EQ(desktop.boxTexts(), QStringList{QStringLiteral("Soubor PDF nelze zapsat.")});
+    EXPECT_EQ(desktop.boxTexts(), QStringList{QStringLiteral("Soubor PDF nelze zapsat. Příčina: složka, do které se "
+                                                             "ukládá, neexistuje.")});
     EXPECT_FALSE(std::filesystem::exists(target.parent_path()));
 }
 

@@ -252,7 +252,7 @@ TEST_F(WordStores, EachClueFileIsReadWhateverHappenedToTheOther) {
         // What the exit then does with "legendy.sav".
         legendsLoaded = true;
         userLegends.addPair("vlk", cp("šelma"));
-        EXPECT_EQ(saveLegends(run.path()), c.user != 2) << c.name;
+        EXPECT_EQ(static_cast<bool>(saveLegends(run.path())), c.user != 2) << c.name;
         if (c.user == 2) EXPECT_TRUE(fs::is_directory(run / "legendy.sav")) << c.name;
         else EXPECT_EQ(run.read("legendy.sav"), crlf(c.user == 1 ? Words{"kos;pták", "vlk;šelma"} : Words{"vlk;šelma"}))
                  << c.name;

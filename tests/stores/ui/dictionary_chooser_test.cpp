@@ -178,8 +178,8 @@ TEST_F(DictionaryChooser, AChoiceThatCannotBeWrittenIsReported) {
     });
     EXPECT_TRUE(runDictionaryChooser(nullptr, 1));
     EXPECT_EQ(wordSearchDictionaryNames, DictionaryNameTable{"a"});
-    EXPECT_EQ(desktop.boxTexts(),
-              QStringList{"Chyba při ukládání výběru slovníků. Výběr proto při příštím spuštění nebude platit."});
+    EXPECT_EQ(desktop.boxTexts(), QStringList{"Chyba při ukládání výběru slovníků. Výběr proto při příštím spuštění "
+                                              "nebude platit. Příčina: pod tímto jménem je složka."});
 }
 
 }  // namespace

@@ -84,8 +84,9 @@ TEST_F(ClueLoading, ExitWritesTheUserStoresAndReportsWhatFailed) {
     saveWordStores(nullptr);
     EXPECT_EQ(desktop.boxTexts(),
               (QStringList{"Chyba při ukládání slov do uživatelského slovníku. Slovník proto nebude obsahovat "
-                           "nově přidaná slova.",
-                           "Chyba při ukládání legendy. Nově zapamatované legendy proto nebudou uloženy."}));
+                           "nově přidaná slova. Příčina: pod tímto jménem je složka.",
+                           "Chyba při ukládání legendy. Nově zapamatované legendy proto nebudou uloženy. Příčina: pod "
+                           "tímto jménem je složka."}));
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -103,3 +106,22 @@ ModalAnswers::ModalAnswers(std::function<void(QWidget*)> answer) : answer_(std::
 ModalAnswers::~ModalAnswers() { --answerers(); }
 
 void failOnUnansweredDialogs() { qApp->installEventFilter(new UnansweredDialogs(qApp)); }
+
+TypedFileName::TypedFileName(const QString& name, QStringList& refusals, std::function<bool(QWidget*)> expected)
+    : answers_([name, &refusals, expected = std::move(expected)](QWidget* dialog) {
+          if (auto* chooser = qobject_cast<QFileDialog*>(dialog)) {
+              auto* edit = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+              ASSERT_NE(edit, nullptr);
+              edit->setText(name);
+              QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
+          } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+              refusals << box->text();
+              box->reject();
+              QTimer::singleShot(0, [] {
+                  if (auto* open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) open->reject();
+              });
+          } else if (!expected || !expected(dialog)) {
+              ADD_FAILURE() << "an unexpected dialog " << dialog->metaObject()->className();
+              if (auto* other = qobject_cast<QDialog*>(dialog)) other->reject();
+          }
+      }) {}

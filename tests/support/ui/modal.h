@@ -5,6 +5,8 @@
 // opens while nothing is there to answer it fails the running test and is
 // closed, so the test goes on instead of waiting for a user (see qt_main.cpp).
 
+#include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -47,6 +49,19 @@ private:
     std::function<void(QWidget*)> answer_;
     QTimer timer_;
     QWidget* handled_ = nullptr;
+};
+
+// While it lives, answers the program's own file chooser (for a test that has
+// set the desktop's file hook aside) as a user who types `name` into it and
+// presses Return. A message box the chooser shows instead refuses the name:
+// its text goes to `refusals`, and the chooser is given up. Any other modal
+// dialog fails the test and is closed, unless `expected` says it may open.
+class TypedFileName {
+public:
+    TypedFileName(const QString& name, QStringList& refusals, std::function<bool(QWidget*)> expected = {});
+
+private:
+    ModalAnswers answers_;
 };
 
 // Makes an unanswered modal dialog fail the running test and closes it;

@@ -216,7 +216,12 @@ TEST_F(SwedishFileTest, AFailedSaveKeepsTheOldFileAndTheCaptionAndSaysSo) {
     }
     EXPECT_EQ(folder.read("jen-cteni/stara.skr"), old);
     EXPECT_EQ(window->windowTitle(), caption);
-    EXPECT_EQ(desktop.boxTexts(), QStringList(2, writeFailureText(chosen)));
+    // Root may write anywhere: the file-size limit of 0 stops it instead.
+    const QString cause = ::geteuid() == 0 ? QStringLiteral("soubor je příliš velký")
+                                           : QStringLiteral("chybí oprávnění k zápisu");
+    EXPECT_EQ(desktop.boxTexts(),
+              QStringList(2, QStringLiteral("Soubor %1 se nepodařilo uložit: %2. Jeho dosavadní obsah zůstal beze změny.")
+                                 .arg(chosen, cause)));
 }
 
 TEST_F(SwedishFileTest, PrintingAsksForTheOptionsWhichLastForTheRun) {

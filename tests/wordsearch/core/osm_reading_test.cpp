@@ -127,7 +127,7 @@ TEST(OsmFile, TheWriterRefusesExactlyTheTextsNoFileCanHold) {
             const OsmReadResult reread = parseOsm(crlf(osmLines(document)));
             const bool givenBack =
                 std::holds_alternative<OsmDocument>(reread) && std::get<OsmDocument>(reread) == document;
-            EXPECT_EQ(writeOsmFile(folder / "x.osm", document), givenBack) << place.what << ": " << text;
+            EXPECT_EQ(static_cast<bool>(writeOsmFile(folder / "x.osm", document)), givenBack) << place.what << ": " << text;
         }
     }
 }

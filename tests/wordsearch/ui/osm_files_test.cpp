@@ -4,6 +4,7 @@
 #include "document/ui/document_files.h"
 #include "document/ui/phrase_form.h"
 #include "platform/ui/file_chooser.h"
+#include "support/core/killed_saves.h"
 #include "support/ui/modal.h"
 #include "wordsearch/core/osm_file.h"
 #include "wordsearch/ui/analyzer_start.h"
@@ -19,6 +20,7 @@
 #include <variant>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,7 +135,7 @@ TEST_F(OsmWindowTest, AFailedSaveSaysSoAndKeepsTheCaption) {
     desktop.answerFile(chosen);
     window->aculozjako->trigger();
     EXPECT_EQ(desktop.boxTexts(),
-              QStringList{QStringLiteral("Soubor %1 se nepodařilo uložit. Jeho dosavadní obsah zůstal beze změny.")
+              QStringList{QStringLiteral("Soubor %1 se nepodařilo uložit: složka, do které se ukládá, neexistuje.")
                               .arg(chosen)});
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Osmisměrka1"));
     EXPECT_FALSE(window->saveas(chosen));
@@ -159,6 +161,28 @@ TEST_F(OsmWindowTest, AFileInAFolderWithParenthesesIsSavedBackToItself) {
     EXPECT_EQ(std::get<OsmDocument>(saved).cell(3, 1).text, "s");
     EXPECT_EQ(std::distance(fs::directory_iterator(puzzles), fs::directory_iterator()), 1);
     EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(' ').toStdString();
+}
+
+// A save killed midway leaves a hidden copy beside the file; opening the file
+// removes those of its own saves that no running save holds.
+TEST_F(OsmWindowTest, OpeningAPuzzleRemovesTheLeftoversOfItsKilledSaves) {
+    TMindgridMainForm* frame = start();
+    const fs::path path = folder / "rebus.osm";
+    const fs::path running = leftoverOfKilledSave(path);
+    const int held = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);  // as a save still running holds it
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const fs::path abandoned = leftoverOfKilledSave(path);
+    const fs::path othersLeftover = leftoverOfKilledSave(folder / "jiny.osm");
+    folder.write("rebus.osm", pausedPuzzle());  // not through the writer, which would clean up itself
+
+    frame->openFileByExtension(qpath(path));
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(' ').toStdString();
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(fs::exists(running)) << "a running save keeps its temporary";
+    EXPECT_TRUE(fs::exists(othersLeftover)) << "another file's leftover waits for that file";
+    ::close(held);
 }
 
 TEST_F(OsmWindowTest, AnOpenedPuzzleIsFinishedWhenEveryCellHoldsTextAndPausedOtherwise) {
