@@ -42,8 +42,8 @@ std::vector<std::string> krsLines(const KrsDocument& document);
 
 // Writes the file at exactly `path` (apply withDocumentExtension first). False
 // when it could not be written, or when the document cannot be stored: cells
-// that do not match the size, or a text holding a line break, which no
-// reading could give back. On false the previous file at `path` is whole.
+// that do not match the size, or a text holding a control character, which
+// no reading could give back. On false the previous file at `path` is whole.
 bool writeKrsFile(const std::filesystem::path& path, const KrsDocument& document);
 
 // The criss-cross's document file, for the document window's file flow.

@@ -1,5 +1,7 @@
 #include "stores/core/clue_index.h"
 
+#include "platform/core/textfile.h"
+
 #include <map>
 #include <memory>
 
@@ -45,8 +47,9 @@ std::vector<std::string> ClueIndex::clues(std::string_view word) {
     return found;
 }
 
-void ClueIndex::remember(const std::string& word, const std::string& clue) {
-    if (word.empty() || word.find('@') != std::string::npos) return;
+void ClueIndex::remember(const std::string& word, const std::string& typed) {
+    if (word.empty() || word.find('@') != std::string::npos || holdsControlCharacter(word)) return;
+    const std::string clue = blankControlCharacters(typed);
     takeInNewPairs();
     const auto found = places_.find(word);
     if (found != places_.end()) {

@@ -87,7 +87,7 @@ std::vector<std::string> osmLines(const OsmDocument& document);
 // Writes the file at exactly `path` (apply withDocumentExtension first). False
 // when it could not be written, or when the document cannot be stored: cells
 // that do not match the size, a cell text or a word the reader refuses, or a
-// text holding a line break (CR or LF), which no reading can give back. On
+// text holding a control character (a CR or LF, a tab), which no reading can give back. On
 // false the previous file at `path` is left as it was.
 bool writeOsmFile(const std::filesystem::path& path, const OsmDocument& document);
 
