@@ -354,6 +354,10 @@ void TMDIChildKriz::dokoncitkrizovkuExecute() {
     const std::vector<crossword::ClueRow> across = clueRows(Direction::across);
     const std::vector<crossword::ClueRow> down = clueRows(Direction::down);
     if (crosswordSettings.rememberClues()) {
+        // A crossword opened in legend mode may be finished before any clue
+        // feature read the clue stores: the clues remembered go into the
+        // user's store as read, and so reach its file at exit.
+        ensureLegendsLoaded(this);
         ClueIndex& user = clueIndex(userLegends);
         crossword::rememberLegends(across, user);
         crossword::rememberLegends(down, user);

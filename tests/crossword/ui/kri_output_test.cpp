@@ -478,4 +478,28 @@ TEST_F(CrosswordOutputTest, AClueOfTwoPastedLinesStaysOneLineOfTheFileAndOfTheCl
     EXPECT_EQ(folder.read("legendy.sav"), cp("pes;pes kočka   domácí\r\n"));
 }
 
+// A crossword opened in legend mode and finished in a run that used no other
+// clue feature: the clues remembered join the user's clue file at exit.
+TEST_F(CrosswordOutputTest, FinishingACrosswordOpenedInLegendModeRemembersItsCluesInTheUsersFile) {
+    writeConfig({0, 0, 0, 0, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // "Pamatovat si legendu"
+    TMDIChildKriz* window = crosswordWithLegend();
+    ASSERT_NE(window, nullptr);
+    typeClue(window->StringGrid2, 1, QStringLiteral("zvíře"));
+    const auto file = folder / "krizovka.kri";
+    ASSERT_TRUE(window->saveToFile(displayPath(file)));
+
+    // The next run, as it starts: the clue stores are not read yet.
+    resetWordStores();
+    folder.write("legendy.sav", cp("kos;pták\r\n"));
+    folder.write("krizleg.dat", "");
+    MindgridMainForm->openFileByExtension(displayPath(file));
+    auto* opened = qobject_cast<TMDIChildKriz*>(windows().last());
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened, window);
+    opened->dokoncitkrizovku->trigger();
+    EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(saveLegends());
+    EXPECT_EQ(folder.read("legendy.sav"), cp("kos;pták\r\npes;zvíře\r\n"));
+}
+
 }  // namespace
