@@ -97,7 +97,8 @@ bool writeKrsFile(const std::filesystem::path& path, const KrsDocument& document
     // A line break inside a text would shift every later line of the file, and
     // the reader refuses every other control character.
     const auto anyControl = [](const auto& texts) {
-        return std::any_of(texts.begin(), texts.end(), [](const std::string& text) { return holdsControlCharacter(text); });
+        return std::any_of(texts.begin(), texts.end(),
+                           [](const std::string& text) { return holdsControlCharacter(text); });
     };
     const bool controls = holdsControlCharacter(document.codedSecretPhrase) ||
                           holdsControlCharacter(document.secretPhrase) ||

@@ -47,17 +47,17 @@ std::vector<std::string> ClueIndex::clues(std::string_view word) {
     return found;
 }
 
-void ClueIndex::remember(const std::string& word, const std::string& typed) {
+void ClueIndex::remember(const std::string& word, const std::string& clue) {
     if (word.empty() || word.find('@') != std::string::npos || holdsControlCharacter(word)) return;
-    const std::string clue = blankControlCharacters(typed);
+    const std::string stored = blankControlCharacters(clue);
     takeInNewPairs();
     const auto found = places_.find(word);
     if (found != places_.end()) {
-        clues_.setValueAt(found->second.first, clue);
+        clues_.setValueAt(found->second.first, stored);
         return;
     }
-    if (clue.empty() || ended_) return;
-    clues_.addPair(word, clue);
+    if (stored.empty() || ended_) return;
+    clues_.addPair(word, stored);
     takeInNewPairs();
 }
 

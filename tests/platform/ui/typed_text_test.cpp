@@ -69,7 +69,8 @@ TEST(TypedText, WhatAnOpenEditorHoldsIsTakenIntoItsCell) {
     QTableWidget table(2, 2);
     table.setItemDelegate(new TypedTextDelegate({.codePageOnly = true}, 9, &table));
     for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 2; ++column) table.setItem(row, column, new QTableWidgetItem(QStringLiteral("old")));
+        for (int column = 0; column < 2; ++column)
+            table.setItem(row, column, new QTableWidgetItem(QStringLiteral("old")));
     table.show();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
