@@ -4,6 +4,7 @@
 #include "analyzer/ui/progress_form.h"
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/typed_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -36,8 +37,10 @@ QSpinBox* sizeBox(QWidget* parent, const char* name) {
     return box;
 }
 
-// Keeps what the user types in one letter case.
+// Keeps what the user types in one letter case, on one line (a line break or
+// another control character becomes a blank).
 void forceCase(QLineEdit* edit, bool upper) {
+    edit->setValidator(new TypedTextValidator({}, edit));
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, upper](const QString& text) {
         const QString forced = upper ? text.toUpper() : text.toLower();
         if (forced == text) return;

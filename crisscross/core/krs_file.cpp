@@ -94,13 +94,18 @@ std::vector<std::string> krsLines(const KrsDocument& document) {
 WriteResult writeKrsFile(const std::filesystem::path& path, const KrsDocument& document) {
     if (document.columns > maxGridSide || document.rows > maxGridSide || !document.matchesSize())
         return refusedContent(path);
-    // A line break inside a text would shift every later line of the file.
-    const auto anyBreak = [](const auto& texts) { return std::any_of(texts.begin(), texts.end(), holdsLineBreak); };
-    const bool breaks = holdsLineBreak(document.codedSecretPhrase) || holdsLineBreak(document.secretPhrase) ||
-                        std::any_of(document.cells.begin(), document.cells.end(),
-                                    [](const KrsCell& cell) { return holdsLineBreak(cell.text); }) ||
-                        anyBreak(document.numberList) || anyBreak(document.digitTable) ||
-                        anyBreak(document.digitKey);
-    if (breaks) return refusedContent(path);
+    // A line break inside a text would shift every later line of the file, and
+    // the reader refuses every other control character.
+    const auto anyControl = [](const auto& texts) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [](const std::string& text) { return holdsControlCharacter(text); });
+    };
+    const bool controls = holdsControlCharacter(document.codedSecretPhrase) ||
+                          holdsControlCharacter(document.secretPhrase) ||
+                          std::any_of(document.cells.begin(), document.cells.end(),
+                                      [](const KrsCell& cell) { return holdsControlCharacter(cell.text); }) ||
+                          anyControl(document.numberList) || anyControl(document.digitTable) ||
+                          anyControl(document.digitKey);
+    if (controls) return refusedContent(path);
     return writeLinesAtomic(path, krsLines(document));
 }

@@ -42,9 +42,9 @@ std::vector<std::string> krsLines(const KrsDocument& document);
 
 // Writes the file at exactly `path` (apply withDocumentExtension first). A
 // failure when it could not be written, or (refusedContent) when the document
-// cannot be stored: cells that do not match the size, or a text holding a line
-// break, which no reading could give back. On failure the previous file at
-// `path` is whole.
+// cannot be stored: cells that do not match the size, or a text holding a
+// control character, which no reading could give back. On failure the
+// previous file at `path` is whole.
 WriteResult writeKrsFile(const std::filesystem::path& path, const KrsDocument& document);
 
 // The criss-cross's document file, for the document window's file flow.

@@ -33,7 +33,9 @@
 
 namespace {
 
-QString lineBreakInTable() { return QStringLiteral("Písmena v tabulce nesmí obsahovat konec řádku."); }
+QString controlInTable() {
+    return QStringLiteral("Písmena v tabulce nesmí obsahovat konec řádku ani jiný řídicí znak.");
+}
 
 // Every cell's text as the numbers read it, rows outer.
 std::vector<std::string> cellTexts(const CellGrid& cells) {
@@ -326,7 +328,7 @@ bool TMDIChildKrs::prirazeniciselExecute() {
         const QString text = given.value(static_cast<qsizetype>(digit));
         const TextFault fault = textFault(text, {.lineBreaks = TextRules::LineBreaks::refused, .codePageOnly = true});
         if (fault != TextFault::none) {
-            desktop::warning(this, fault == TextFault::lineBreak ? lineBreakInTable() : codePageRefusal());
+            desktop::warning(this, fault == TextFault::controlCharacter ? controlInTable() : codePageRefusal());
             return false;
         }
         table[digit] = trimmedPhrase(fromQString(text).value_or(std::string()), krs::maxTextLength);

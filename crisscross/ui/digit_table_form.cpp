@@ -1,5 +1,7 @@
 #include "crisscross/ui/digit_table_form.h"
 
+#include "platform/ui/typed_text.h"
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -13,13 +15,9 @@ namespace {
 
 constexpr int cellSide = 18;
 
-// The table, which hands over what a cell being edited shows.
 class DigitGrid : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
-    void commitEditing() {
-        if (QWidget* editor = indexWidget(currentIndex())) commitData(editor);
-    }
     // Every column as wide as its entry needs, and never narrower than a
     // digit's cell: a "ch" cut to nothing would look like a free digit.
     void fitColumns() {
@@ -41,6 +39,9 @@ Tkrspiscisform::Tkrspiscisform(QWidget* parent) : QDialog(parent) {
 
     StringGrid1 = new DigitGrid(2, digitCount, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    // A letter is one line: a line break or another control character typed
+    // or pasted becomes a blank.
+    StringGrid1->setItemDelegate(new TypedTextDelegate({}, 0, StringGrid1));
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->horizontalHeader()->setMinimumSectionSize(cellSide);
@@ -73,7 +74,7 @@ Tkrspiscisform::Tkrspiscisform(QWidget* parent) : QDialog(parent) {
     btnok->setDefault(true);
     connect(btnok, &QPushButton::clicked, this, [this] {
         // A letter still being typed counts as typed.
-        static_cast<DigitGrid*>(StringGrid1)->commitEditing();
+        commitOpenEditors(StringGrid1);
         accept();
     });
 

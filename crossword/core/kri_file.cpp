@@ -68,15 +68,15 @@ void writeClueGrid(std::vector<std::string>& lines, const std::vector<ClueRow>& 
 bool storable(const KriDocument& document) {
     if (!document.matchesSize())
         return false;
-    if (holdsLineBreak(document.reservedText1) || holdsLineBreak(document.reservedText2)) return false;
+    if (holdsControlCharacter(document.reservedText1) || holdsControlCharacter(document.reservedText2)) return false;
     for (const KriCell& cell : document.cells)
-        if (!isLetterCellText(cell.text, DigraphCase::lowerOnly) || holdsLineBreak(cell.text) || cell.useAcross > 2 ||
-            cell.useDown > 2)
+        if (!isLetterCellText(cell.text, DigraphCase::lowerOnly) || holdsControlCharacter(cell.text) ||
+            cell.useAcross > 2 || cell.useDown > 2)
             return false;
     for (const auto* grid : {&document.across, &document.down}) {
         if (static_cast<std::int64_t>(grid->size()) > kKriMaxClueRows) return false;
         for (const ClueRow& row : *grid)
-            if (holdsLineBreak(row.word) || holdsLineBreak(row.clue)) return false;
+            if (holdsControlCharacter(row.word) || holdsControlCharacter(row.clue)) return false;
     }
     return true;
 }

@@ -72,8 +72,8 @@ std::vector<std::string> kriLines(const KriDocument& document);
 // Writes the file at exactly `path`, atomically. A failure when it could not be
 // written, or (refusedContent) when the document cannot be stored as it is:
 // cells that do not match the size, a cell text the reader refuses, a text
-// holding a line break, a letter use above 2, more clue rows than 1,600. The
-// previous file is then left as it was.
+// holding a control character, a letter use above 2, more clue rows than
+// 1,600. The previous file is then left as it was.
 WriteResult writeKriFile(const std::filesystem::path& path, const KriDocument& document);
 
 inline constexpr DocumentCodec<KriDocument> kriCodec{readKriFile, writeKriFile};

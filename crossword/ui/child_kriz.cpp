@@ -249,6 +249,7 @@ crossword::PrintedCrossword TMDIChildKriz::printedCrossword() const {
 }
 
 void TMDIChildKriz::actiskExecute() {
+    commitTypedText();
     if (!tiskkriform || tiskkriform->exec() != QDialog::Accepted) return;
     const crossword::PrintOptions options = tiskkriform->options();
     const crossword::PrintedCrossword printed = printedCrossword();
@@ -256,6 +257,7 @@ void TMDIChildKriz::actiskExecute() {
 }
 
 void TMDIChildKriz::acExportExecute() {
+    commitTypedText();
     const crossword::KriDocument document = toDocument();
     // A clue that no cell of the workbook can hold is named before a file is chosen.
     struct ClueList {
@@ -321,6 +323,7 @@ QString TMDIChildKriz::problemsText(const std::vector<crossword::LegendProblem>&
 }
 
 void TMDIChildKriz::vytvoritlegenduExecute() {
+    commitTypedText();  // a clue being typed stays with its word
     ensureLegendsLoaded(this);
     legendMode = true;
     applyPhase();
@@ -347,9 +350,14 @@ void TMDIChildKriz::clueEdited(Direction direction, const QTableWidgetItem* item
 }
 
 void TMDIChildKriz::dokoncitkrizovkuExecute() {
+    commitTypedText();
     const std::vector<crossword::ClueRow> across = clueRows(Direction::across);
     const std::vector<crossword::ClueRow> down = clueRows(Direction::down);
     if (crosswordSettings.rememberClues()) {
+        // A crossword opened in legend mode may be finished before any clue
+        // feature read the clue stores: the clues remembered go into the
+        // user's store as read, and so reach its file at exit.
+        ensureLegendsLoaded(this);
         ClueIndex& user = clueIndex(userLegends);
         crossword::rememberLegends(across, user);
         crossword::rememberLegends(down, user);

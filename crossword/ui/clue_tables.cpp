@@ -4,28 +4,11 @@
 #include "platform/ui/typed_text.h"
 
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
 
 namespace {
-
-// The clue column takes one line of text the code page can hold, of at most
-// the length one cell of a workbook holds (typed or pasted).
-class ClueDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            line->setValidator(new TypedTextValidator({.codePageOnly = true}, line));
-            line->setMaxLength(static_cast<int>(crossword::kMaxClueLength));
-        }
-        return editor;
-    }
-};
 
 QTableWidgetItem* cellItem(const std::string& text, bool editable) {
     auto* item = new QTableWidgetItem(toQString(text));
@@ -38,7 +21,11 @@ QTableWidgetItem* cellItem(const std::string& text, bool editable) {
 
 QTableWidget* makeClueTable(QWidget* parent, const char* name, const QString& heading) {
     auto* grid = new QTableWidget(1, 2, parent);
-    grid->setItemDelegate(new ClueDelegate(grid));
+    // A clue is one line of text the code page can hold (a line break or
+    // another control character typed or pasted becomes a blank), of at most
+    // the length one cell of a workbook holds.
+    grid->setItemDelegate(new TypedTextDelegate({.lineBreaks = TextRules::LineBreaks::blanked, .codePageOnly = true},
+                                                static_cast<int>(crossword::kMaxClueLength), grid));
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
     grid->setObjectName(QLatin1String(name));

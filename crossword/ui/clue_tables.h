@@ -15,8 +15,8 @@ class QTableWidget;
 class QWidget;
 
 // A clue grid named `name` with the word column headed `heading`: columns of
-// 150 pixels; a typed clue is one line of text the code page can hold, of at
-// most kMaxClueLength characters.
+// 150 pixels; a typed clue is one line of text the code page can hold (control
+// characters become blanks), of at most kMaxClueLength characters.
 QTableWidget* makeClueTable(QWidget* parent, const char* name, const QString& heading);
 
 // Shows the rows, the clues editable.

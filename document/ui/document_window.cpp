@@ -14,6 +14,7 @@
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/file_chooser.h"
+#include "platform/ui/typed_text.h"
 #include "stores/core/string_pair_list.h"
 #include "stores/core/word_stores.h"
 
@@ -260,9 +261,12 @@ void DocumentWindow::connectFileActions() {
 
 // ---- files ----------------------------------------------------------------
 
+void DocumentWindow::commitTypedText() { commitOpenEditors(this); }
+
 bool DocumentWindow::saveToFile(const QString& path) { return writeDocumentFile(withExtension(path, kind_.extension)); }
 
 bool DocumentWindow::writeDocumentFile(const QString& file) {
+    commitTypedText();
     documentSaving();
     const WriteResult written = file_ ? file_->write(localPath(file)) : refusedContent(localPath(file));
     if (!written) {
@@ -273,6 +277,7 @@ bool DocumentWindow::writeDocumentFile(const QString& file) {
 }
 
 void DocumentWindow::saveDocumentAs() {
+    commitTypedText();
     if (!SaveDialog1->execute(this)) return;
     // The caption keeps the name as chosen; the file gets the extension.
     const QString chosen = SaveDialog1->fileName();
@@ -320,12 +325,14 @@ void DocumentWindow::loadFromFile(const QString& path) {
 // ---- outputs ----------------------------------------------------------------
 
 printing::PrintResult DocumentWindow::printDocument(const std::function<void(Canvas&)>& draw) {
+    commitTypedText();
     QPrinter* printer = host() ? host()->printer() : nullptr;
     if (!printer) return printing::PrintResult::Cancelled;
     return printing::printDocument(*printer, this, windowTitle(), draw);
 }
 
 std::optional<WorkbookExport> DocumentWindow::exportBook(const std::function<bool(Workbook&)>& fill) {
+    commitTypedText();
     FileChooser* chooser = host() ? host()->exportChooser() : nullptr;
     if (!chooser || !chooser->execute(this)) return std::nullopt;
     return exportWorkbook(this, chooser->fileName(), [&](Workbook& book) {
@@ -336,6 +343,7 @@ std::optional<WorkbookExport> DocumentWindow::exportBook(const std::function<boo
 }
 
 void DocumentWindow::showPicture(const PictureGrid& picture, PictureStyle style) {
+    commitTypedText();
     Tpictureform* form = host() ? host()->pictureWindow() : nullptr;
     if (!form) return;
     static_cast<PictureGrid&>(*form) = picture;
@@ -344,6 +352,7 @@ void DocumentWindow::showPicture(const PictureGrid& picture, PictureStyle style)
 }
 
 void DocumentWindow::acNavrharExecute() {
+    commitTypedText();
     GridShape shape = shapeOfGrid(grid_);
     DesignerOffer offer{.tools = designerTools_, .digits = {}};
     designerOpening(shape, offer);
@@ -400,6 +409,7 @@ void DocumentWindow::FormDeactivate() {
 
 void DocumentWindow::FormClose() {
     if (closed_) return;
+    commitTypedText();
     closed_ = true;
     stopWork();
     if (DocumentHost* frame = host()) frame->windowClosing(*this);

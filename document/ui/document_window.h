@@ -15,7 +15,8 @@
 //   only its codec and the conversion between its document and the window
 //   (setDocumentFile);
 // - the outputs through the host: printing, the spreadsheet export, the
-//   picture window and the shape designer.
+//   picture window and the shape designer. Every output, and closing, first
+//   takes what a cell being typed into holds (commitTypedText).
 //
 // The frame creates windows by kind through the registry below, so that the
 // frame's library does not depend on the libraries of the puzzle kinds.
@@ -107,6 +108,14 @@ public:
     // name as chosen, the file written has the extension; when the extension
     // turns the name into one of an existing file, the user is asked first.
     void saveDocumentAs();
+
+    // What a cell of the window's item views (the crossword's clue grids, say)
+    // holds while it is being typed into goes into its cell, as Enter would
+    // put it there, so that what reads the window gets it. The file flow, the
+    // outputs below and closing do this first; a kind's own output that reads
+    // its views before handing over to them (the crossword's print, export,
+    // legend and finishing) calls it first itself.
+    void commitTypedText();
 
     // Shows the file `path` in the caption (kind name + " (" + path + ")"), and
     // in the frame's window-menu item of this window.

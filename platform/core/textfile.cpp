@@ -112,6 +112,14 @@ std::optional<std::string> readFileStart(const std::filesystem::path& path, std:
 
 std::string_view LineSplitter::next() {
     if (atEnd()) return {};
+    if (ends_ == LineEnds::anyBreak) {
+        std::size_t end = text_.find_first_of("\r\n", next_);
+        if (end == std::string_view::npos) end = text_.size();
+        const std::string_view line = text_.substr(next_, end - next_);
+        // A CR LF is one end.
+        next_ = end + (end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n' ? 2 : 1);
+        return line;
+    }
     std::size_t end = text_.find('\n', next_);
     if (end == std::string_view::npos) end = text_.size();
     std::size_t stop = end;
@@ -119,6 +127,13 @@ std::string_view LineSplitter::next() {
     const std::string_view line = text_.substr(next_, stop - next_);
     next_ = end + 1;
     return line;
+}
+
+std::string blankControlCharacters(std::string_view text) {
+    std::string blanked(text);
+    for (char& c : blanked)
+        if (isControlCharacter(c)) c = ' ';
+    return blanked;
 }
 
 std::vector<std::string_view> splitLines(std::string_view text) {
@@ -165,7 +180,7 @@ std::string_view LineCursor::take() {
 
 std::string_view LineCursor::text() {
     const std::string_view line = take();
-    if (line.find('\r') != std::string_view::npos) refuse(FileError::Expected::TextWithoutCR);
+    if (holdsControlCharacter(line)) refuse(FileError::Expected::TextWithoutControl);
     return line;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Line-based files: the one reader, the one number parser and the one writer.
 //
-// Reading: a line ends at LF; CRs right before the LF, or at the very end of the
-// text, belong to the line end and are dropped, so CR LF, LF and stray "\r\r\n"
-// ends all read the same. Any other CR is content and stays. A file is read only
+// Reading: a line of a document ends at LF; CRs right before the LF, or at the
+// very end of the text, belong to the line end and are dropped, so CR LF, LF and
+// stray "\r\r\n" ends all read the same. Any other CR is content, which a text
+// line refuses. A line of a word or clue store also ends at a CR alone (see
+// LineEnds). No text line holds a control character. A file is read only
 // up to the limit of its kind, and lines are walked one at a time, never held in
 // a table of their own. Writing: whole files only, CR LF after every line,
 // through a temporary file in the target folder that is renamed over the target,
@@ -40,7 +42,7 @@ struct FileError {
     enum class Expected {
         Unsaid,         // nothing more than the kind of failure
         Number,         // OutOfRange: a number from `min` to `max`, or one of `allowed` when given
-        TextWithoutCR,  // a text line: no CR inside it
+        TextWithoutControl,  // a text line: no CR, tab or other control character inside it
         CellText,       // a cell: empty, one character, the letter "ch" or "@"
         DigitCellText,  // a cell: empty, one digit or "@"
         Digits,         // 1 to `max` digits and nothing else
@@ -92,11 +94,22 @@ ReadResult<std::string> readFileBytes(const std::filesystem::path& path, std::ui
 // nothing when it cannot be opened or read. Nothing after them is read.
 std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);
 
+// Where a line ends.
+enum class LineEnds {
+    // At an LF; the CRs right before it, or at the very end of the text, belong
+    // to the end. Any other CR stays in its line (documents, which refuse it).
+    lf,
+    // At an LF, a CR LF or a CR alone, so that no CR stays in a line: the word
+    // and clue stores, which take word lists from anywhere, read a file with
+    // CR line ends as its lines. A run of CRs before an LF ends empty lines.
+    anyBreak,
+};
+
 // Hands out the lines of a text one by one (see the line rule at the top). A
 // last line without an end still counts; an empty text has no lines.
 class LineSplitter {
 public:
-    explicit LineSplitter(std::string_view text) : text_(text) {}
+    explicit LineSplitter(std::string_view text, LineEnds ends = LineEnds::lf) : text_(text), ends_(ends) {}
 
     bool atEnd() const { return next_ >= text_.size(); }
     // The next line without its end; an empty view once atEnd().
@@ -104,14 +117,30 @@ public:
 
 private:
     std::string_view text_;
+    LineEnds ends_;
     std::size_t next_ = 0;
 };
 
 // Calls `f(line)` for every line of `text`, in order.
 template <class F>
-void forEachLine(std::string_view text, F&& f) {
-    for (LineSplitter lines(text); !lines.atEnd();) f(lines.next());
+void forEachLine(std::string_view text, F&& f, LineEnds ends = LineEnds::lf) {
+    for (LineSplitter lines(text, ends); !lines.atEnd();) f(lines.next());
 }
+
+// A control character: a byte below the blank, or DEL. No text line of a file
+// may hold one: a CR or LF would split the line when it is written, and the
+// others (a tab, a NUL) are nothing a puzzle or a store can show or print.
+inline bool isControlCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+inline bool holdsControlCharacter(std::string_view text) {
+    for (const char c : text)
+        if (isControlCharacter(c)) return true;
+    return false;
+}
+// The text with every control character turned into a blank.
+std::string blankControlCharacters(std::string_view text);
 
 // The lines of a text in a table, for tools and tests that want one; readers
 // walk the lines instead (LineCursor, forEachLine).
@@ -126,8 +155,9 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& p
 std::optional<std::int64_t> parseNumber(std::string_view text, std::int64_t min, std::int64_t max);
 
 // Walks the lines of a document for a parser, throwing FileFormatError with the
-// line number. A text line may hold no CR: the writer cannot store one, so a
-// document holding one could be opened but never saved again.
+// line number. A text line may hold no control character: the writer cannot
+// store a CR, and no writer stores a text holding one, so a document holding
+// one could be opened but never saved again.
 class LineCursor {
 public:
     explicit LineCursor(std::string_view text) : lines_(text) {}
@@ -135,7 +165,7 @@ public:
     bool atEnd() const { return lines_.atEnd(); }
     int lineNumber() const { return static_cast<int>(taken_); }  // the line last taken, from 1
 
-    std::string_view text();                                  // next line; BadValue when it holds a CR
+    std::string_view text();  // next line; BadValue when it holds a control character
     std::int64_t number(std::int64_t min, std::int64_t max);  // next line as a number in range
     // Next line as a number that must be one of `allowed`.
     std::int64_t numberOf(std::initializer_list<std::int64_t> allowed);
@@ -248,10 +278,6 @@ void ignoreFileSizeSignal();
 
 // Writes every line followed by CR LF, atomically.
 WriteResult writeLinesAtomic(const std::filesystem::path& path, const std::vector<std::string>& lines);
-
-// Whether a text holds a line break: the line writer cannot store it, since
-// it would shift every later line of the file.
-inline bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 // Collects the lines of a file being written.
 class LineWriter {

@@ -41,8 +41,8 @@ QString allowedValues(const FileError& error) {
 QString expectedText(const FileError& error) {
     using E = FileError::Expected;
     switch (error.expected) {
-    case E::TextWithoutCR:
-        return QStringLiteral("je uvnitř textu znak CR");
+    case E::TextWithoutControl:
+        return QStringLiteral("má být text bez řídicích znaků, jako je CR nebo tabulátor");
     case E::CellText:
         return QStringLiteral("má být text políčka: nic, jeden znak, \"ch\" nebo \"@\"");
     case E::DigitCellText:

@@ -1,5 +1,7 @@
 #include "stores/core/clue_index.h"
 
+#include "platform/core/textfile.h"
+
 #include <map>
 #include <memory>
 
@@ -46,15 +48,16 @@ std::vector<std::string> ClueIndex::clues(std::string_view word) {
 }
 
 void ClueIndex::remember(const std::string& word, const std::string& clue) {
-    if (word.empty() || word.find('@') != std::string::npos) return;
+    if (word.empty() || word.find('@') != std::string::npos || holdsControlCharacter(word)) return;
+    const std::string stored = blankControlCharacters(clue);
     takeInNewPairs();
     const auto found = places_.find(word);
     if (found != places_.end()) {
-        clues_.setValueAt(found->second.first, clue);
+        clues_.setValueAt(found->second.first, stored);
         return;
     }
-    if (clue.empty() || ended_) return;
-    clues_.addPair(word, clue);
+    if (stored.empty() || ended_) return;
+    clues_.addPair(word, stored);
     takeInNewPairs();
 }
 

@@ -33,8 +33,10 @@ public:
     std::vector<std::string> clues(std::string_view word);
     // Sets the clue of the word's first pair (also to an empty clue), or
     // appends a pair when the store does not hold the word and the clue is
-    // not empty. A word that is empty or holds "@" is never stored: an empty
-    // key would end every walk of the store.
+    // not empty. A word that is empty or holds "@" or a control character is
+    // never stored: an empty key would end every walk of the store, and a
+    // store's file holds no such word. A control character of the clue is
+    // stored as a blank.
     void remember(const std::string& word, const std::string& clue);
 
 private:

@@ -166,8 +166,7 @@ bool isPlainDictionaryName(std::string_view name) {
 
 StringPairList parseWordList(std::string_view bytes, bool scrambled) {
     StringPairList words;
-    forEachLine(bytes, [&](std::string_view line) {
-        if (line.empty()) return;
+    forEachStoredWord(bytes, [&](std::string_view line) {
         std::string word(line);
         if (scrambled) decodeLine(word);
         words.addKey(std::move(word));
@@ -178,6 +177,7 @@ StringPairList parseWordList(std::string_view bytes, bool scrambled) {
 std::vector<std::string> wordListLines(const StringPairList& words, bool scrambled) {
     std::vector<std::string> lines;
     words.forEachPair([&](const StringPairList::Node& pair) {
+        if (!isStorableWord(pair.key)) return;
         lines.push_back(pair.key);
         if (scrambled) scrambleLine(lines.back());
     });
@@ -187,25 +187,31 @@ std::vector<std::string> wordListLines(const StringPairList& words, bool scrambl
 StringPairList parseClueList(std::string_view bytes, bool scrambled) {
     StringPairList clues;
     std::string decoded;
-    forEachLine(bytes, [&](std::string_view line) {
-        if (scrambled) {
-            decoded.assign(line);
-            decodeLine(decoded);
-            line = decoded;
-        }
-        const std::size_t semicolon = line.find(';');
-        if (semicolon == std::string_view::npos || semicolon == 0) return;
-        clues.addPair(std::string(line.substr(0, semicolon)), std::string(line.substr(semicolon + 1)));
-    });
+    forEachLine(
+        bytes,
+        [&](std::string_view line) {
+            if (scrambled) {
+                decoded.assign(line);
+                decodeLine(decoded);
+                line = decoded;
+            }
+            const std::size_t semicolon = line.find(';');
+            if (semicolon == std::string_view::npos) return;
+            const std::string_view word = line.substr(0, semicolon);
+            if (!isStorableWord(word)) return;
+            clues.addPair(std::string(word), blankControlCharacters(line.substr(semicolon + 1)));
+        },
+        LineEnds::anyBreak);
     return clues;
 }
 
 std::vector<std::string> clueListLines(const StringPairList& clues, bool scrambled) {
     std::vector<std::string> lines;
     clues.forEachPair([&](const StringPairList::Node& pair) {
+        if (!isStorableWord(pair.key)) return;
         std::string line = pair.key;
         line += ';';
-        line += pair.value;
+        line += blankControlCharacters(pair.value);
         if (scrambled) scrambleLine(line);
         lines.push_back(std::move(line));
     });
@@ -214,10 +220,13 @@ std::vector<std::string> clueListLines(const StringPairList& clues, bool scrambl
 
 DictionaryNameTable parseChoiceList(std::string_view bytes) {
     DictionaryNameTable names;
-    forEachLine(bytes, [&](std::string_view line) {
-        line = line.substr(0, kDictionaryNameLength);
-        if (isPlainDictionaryName(line)) names.emplace_back(line);
-    });
+    forEachLine(
+        bytes,
+        [&](std::string_view line) {
+            line = line.substr(0, kDictionaryNameLength);
+            if (isPlainDictionaryName(line)) names.emplace_back(line);
+        },
+        LineEnds::anyBreak);
     return names;
 }
 
@@ -299,11 +308,9 @@ void loadSlvDictionary(const fs::path& folder) {
         // this dictionary out like an unreadable one.
         const auto added = loadStoreFile(*path, fileLimit::wordStore, [&words](std::string_view bytes) {
             std::size_t count = 0;
-            forEachLine(bytes, [&count](std::string_view line) { count += !line.empty(); });
+            forEachStoredWord(bytes, [&count](std::string_view) { ++count; });
             words.reserve(words.size() + count);
-            forEachLine(bytes, [&words](std::string_view line) {
-                if (!line.empty()) words.emplace_back(line);
-            });
+            forEachStoredWord(bytes, [&words](std::string_view word) { words.emplace_back(word); });
             return true;
         });
         if (!added) words.resize(before);

@@ -3,7 +3,8 @@
 // of the word searches and the two tables of chosen dictionaries, with the files
 // they are read from and written to.
 //
-// Files (program folder unless a folder is given; CR LF lines, Windows-1250):
+// Files (program folder unless a folder is given; CR LF lines, Windows-1250;
+// a line read ends at an LF, a CR LF or a CR alone):
 //   *.slv, "slovausr.slv"    one word a line, as typed
 //   "kriz.dat"               one word a line, scrambled (see decodeLine)
 //   "krizleg.dat"            word;clue lines, scrambled
@@ -12,7 +13,11 @@
 //   "krislov.sav"            chosen crossword dictionaries, likewise
 //
 // Empty lines of word files and clue lines without a word and ";" are skipped on
-// reading: an empty key would end every walk of a store early. Each file is read
+// reading: an empty key would end every walk of a store early. No word of a
+// store holds a control character (see isControlCharacter): a line whose word
+// holds one is skipped on reading and never written, and a control character
+// of a clue is read and written as a blank, so that every record is one line
+// of its file whatever comes in. Each file is read
 // only up to the limit of its kind (fileLimit in platform/core/textfile.h); a
 // larger file, or one that memory runs out on, counts as unreadable.
 //
@@ -70,12 +75,26 @@ void scrambleLine(std::string& line);
 // parsing the lines a ...Lines function gives (joined with CR LF) gives the
 // same model again. The loaders and savers below read and write through them.
 
-// A word file (*.slv, "kriz.dat" when scrambled): its non-empty lines in order.
+// Whether a store may hold `word`: not empty, and no control character.
+inline bool isStorableWord(std::string_view word) { return !word.empty() && !holdsControlCharacter(word); }
+
+// Calls `f(word)` for every line of a word file that is a storable word, in order.
+template <class F>
+void forEachStoredWord(std::string_view bytes, F&& f) {
+    forEachLine(
+        bytes,
+        [&f](std::string_view line) {
+            if (isStorableWord(line)) f(line);
+        },
+        LineEnds::anyBreak);
+}
+
+// A word file (*.slv, "kriz.dat" when scrambled): its storable words in order.
 StringPairList parseWordList(std::string_view bytes, bool scrambled);
 std::vector<std::string> wordListLines(const StringPairList& words, bool scrambled);
 
 // A clue file ("legendy.sav", "krizleg.dat" when scrambled): word;clue lines, split
-// at the first ";"; a line without ";" or without a word is skipped.
+// at the first ";"; a line without ";" or without a storable word is skipped.
 StringPairList parseClueList(std::string_view bytes, bool scrambled);
 std::vector<std::string> clueListLines(const StringPairList& clues, bool scrambled);
 

@@ -3,6 +3,7 @@
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/typed_text.h"
 #include "stores/ui/sorted_words.h"
 
 #include <QFrame>
@@ -45,6 +46,9 @@ Tupravitslovaform::Tupravitslovaform(QWidget* parent) : QDialog(parent) {
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    // A word is one line of the file: a line break or another control
+    // character typed or pasted becomes a blank.
+    Edit1->setValidator(new TypedTextValidator({}, Edit1));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -106,20 +110,24 @@ void Tupravitslovaform::FormShow() {
     Edit1->setFocus();
 }
 
-void Tupravitslovaform::SpeedButton1Click() {
+void Tupravitslovaform::SpeedButton1Click() { addTypedWord(); }
+
+bool Tupravitslovaform::addTypedWord() {
     const QString typed = trimControls(Edit1->text());
-    if (typed.isEmpty()) return;
+    if (typed.isEmpty()) return true;
     const auto word = fromQString(typed);
     if (!word) {
         desktop::warning(this, codePageRefusal());
-        return;
+        return false;
     }
     if (measure_ && measure_(*word) > wordLimit_) {
         desktop::warning(this, QStringLiteral("Slovo má víc písmen, než kolik se vejde do mřížky (nejvýše %1).")
                                    .arg(wordLimit_));
-        return;
+        return false;
     }
     insertSortedWord(ListBox1, *word);
+    Edit1->setModified(false);
+    return true;
 }
 
 void Tupravitslovaform::SpeedButton2Click() {
@@ -128,6 +136,11 @@ void Tupravitslovaform::SpeedButton2Click() {
     delete selected;
 }
 
-void Tupravitslovaform::SpeedButton3Click() { accept(); }
+void Tupravitslovaform::SpeedButton3Click() {
+    // A word typed since the last "Vložit" counts as added; one the list may
+    // not take keeps the dialog open, after saying why.
+    if (Edit1->isModified() && !addTypedWord()) return;
+    accept();
+}
 
 void Tupravitslovaform::SpeedButton4Click() { reject(); }

@@ -5,7 +5,8 @@
 // touched; the dialog warns that an edited list may no longer match it.
 //
 // A word is added trimmed of blanks at both ends, unless the list holds that
-// very spelling already; "Pes" and "pes" are two words. A word longer than
+// very spelling already; "Pes" and "pes" are two words. "O&k" adds a word
+// typed since the last "&Vložit" first, as "&Vložit" would. A word longer than
 // the grid can hold (setWordLimit) is refused with a message: no file could
 // keep it.
 
@@ -53,6 +54,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // "&Vložit": false, after a message, when the word typed may not be added.
+    bool addTypedWord();
+
     std::size_t wordLimit_ = 0;
     std::size_t (*measure_)(std::string_view) = nullptr;
 };

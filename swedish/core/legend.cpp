@@ -1,6 +1,7 @@
 #include "swedish/core/legend.h"
 
 #include "platform/core/czech.h"
+#include "platform/core/textfile.h"
 
 #include <algorithm>
 #include <cassert>
@@ -10,9 +11,7 @@
 namespace swedish {
 
 std::string legendText(std::string_view text) {
-    std::string result(text.substr(0, kLegendTextLength));
-    std::replace_if(result.begin(), result.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    return result;
+    return blankControlCharacters(text.substr(0, kLegendTextLength));
 }
 
 int drawnFontSize(std::int32_t fontSize) { return std::clamp(fontSize, kSmallestFontSize, kLargestFontSize); }

@@ -47,8 +47,8 @@ struct LegendLine {
     friend bool operator==(const LegendLine&, const LegendLine&) = default;
 };
 
-// A text as a line may hold it: cut to 100 characters, every CR and LF a
-// blank (a line break would split the line in the file).
+// A text as a line may hold it: cut to 100 characters, every control
+// character a blank (a line break would split the line in the file).
 std::string legendText(std::string_view text);
 
 // The font size a line is drawn in: its own, brought into 1 to 200.

@@ -76,13 +76,13 @@ bool skrStorable(const SkrDocument& document) {
         document.rows > maxGridSide || !document.matchesSize())
         return false;
     for (const SkrCell& cell : document.cells) {
-        if (!isLetterCellText(cell.text, DigraphCase::lowerOnly) || holdsLineBreak(cell.text) ||
+        if (!isLetterCellText(cell.text, DigraphCase::lowerOnly) || holdsControlCharacter(cell.text) ||
             !isSkrColour(cell.colour) || cell.useAcross > 1 || cell.useDown > 1 || cell.legend.count() < 0 ||
             cell.legend.count() > kLegendLineCount)
             return false;
         for (int number = 1; number <= kLegendLineCount; ++number) {
             const std::string& text = cell.legend.line(number).text;
-            if (text.size() > kLegendTextLength || holdsLineBreak(text)) return false;
+            if (text.size() > kLegendTextLength || holdsControlCharacter(text)) return false;
         }
     }
     return true;

@@ -71,7 +71,7 @@ std::vector<std::string> skrLines(const SkrDocument& document);
 
 // Whether the document can be written so that reading gives it back: a size
 // of 2 to 40 with a cell for each place, every value one the reader takes,
-// and no line break in any text.
+// and no control character in any text.
 bool skrStorable(const SkrDocument& document);
 
 // Writes the file at exactly `path` (apply withDocumentExtension first),

@@ -8,9 +8,10 @@
 GRILPAD_FUZZ_TARGET {
     const std::string_view bytes = fuzzBytes(data, size);
     const DictionaryNameTable names = parseChoiceList(bytes);
-    fuzzCheck(names.size() <= lineCountOf(bytes), "more names than lines were read");
+    fuzzCheck(names.size() <= storeLineCountOf(bytes), "more names than lines were read");
     for (const std::string& name : names) {
         fuzzCheck(isPlainDictionaryName(name), "a name that is no plain dictionary name was read");
+        fuzzCheck(name.find('\r') == std::string::npos, "a name holds a CR");
         fuzzCheck(name.size() <= kDictionaryNameLength, "a name longer than 255 characters was kept");
     }
     fuzzCheck(choiceListLines(names).size() == names.size(), "the writer drops a name the reader kept");

@@ -47,6 +47,16 @@ inline std::size_t lineCountOf(std::string_view bytes) {
     return count;
 }
 
+// The number of lines a store's reader sees in `bytes`: one per line end (an LF,
+// a CR LF or a CR alone), and one more for a last line without an end.
+inline std::size_t storeLineCountOf(std::string_view bytes) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        count += bytes[i] == '\n' ? (i == 0 || bytes[i - 1] != '\r') : bytes[i] == '\r';
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') ++count;
+    return count;
+}
+
 // A refusal names a line of the file, or the one after the last when the file ended early.
 inline void checkRefusal(const FileError& error, std::string_view bytes) {
     fuzzCheck(error.kind != FileError::Kind::CannotOpen, "bytes in memory were refused as unreadable");

@@ -10,18 +10,22 @@
 
 namespace {
 
-bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+// A line break or another control character, which no line of a document holds.
+bool holdsControl(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; });
+}
 
 bool storable(const crossword::KriDocument& document) {
     const auto rowsStorable = [](const std::vector<crossword::ClueRow>& rows) {
         return std::none_of(rows.begin(), rows.end(), [](const crossword::ClueRow& row) {
-            return holdsLineBreak(row.word) || holdsLineBreak(row.clue);
+            return holdsControl(row.word) || holdsControl(row.clue);
         });
     };
-    return !holdsLineBreak(document.reservedText1) && !holdsLineBreak(document.reservedText2) &&
+    return !holdsControl(document.reservedText1) && !holdsControl(document.reservedText2) &&
            std::none_of(document.cells.begin(), document.cells.end(),
                         [](const crossword::KriCell& cell) {
-                            return holdsLineBreak(cell.text) || cell.useAcross > 2 || cell.useDown > 2;
+                            return holdsControl(cell.text) || cell.useAcross > 2 || cell.useDown > 2;
                         }) &&
            rowsStorable(document.across) && rowsStorable(document.down);
 }

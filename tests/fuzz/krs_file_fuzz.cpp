@@ -11,7 +11,11 @@
 
 namespace {
 
-bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+// A line break or another control character, which no line of a document holds.
+bool holdsControl(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; });
+}
 
 bool digits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -27,9 +31,9 @@ bool validNumber(const std::string& number) {
 }
 
 bool storable(const KrsDocument& document) {
-    const auto noBreaks = [](const auto& texts) { return std::none_of(texts.begin(), texts.end(), holdsLineBreak); };
-    return !holdsLineBreak(document.codedSecretPhrase) && !holdsLineBreak(document.secretPhrase) &&
-           noBreaks(document.digitTable) && noBreaks(document.digitKey);
+    const auto noControls = [](const auto& texts) { return std::none_of(texts.begin(), texts.end(), holdsControl); };
+    return !holdsControl(document.codedSecretPhrase) && !holdsControl(document.secretPhrase) &&
+           noControls(document.digitTable) && noControls(document.digitKey);
 }
 
 bool shortTexts(const KrsDocument& document) {
@@ -75,7 +79,7 @@ GRILPAD_FUZZ_TARGET {
     fuzzCheck(phraseFitsDigits(document.secretPhrase),
               "a phrase of more than ten letters was read");
     fuzzCheck(shortTexts(document), "a text longer than 255 characters was kept");
-    fuzzCheck(storable(document), "a puzzle opened that holds a line break the writer cannot store");
+    fuzzCheck(storable(document), "a puzzle opened that holds a control character the writer cannot store");
 
     const KrsReadResult again = parseKrs(writtenBytes(krsLines(document)));
     const auto* reread = std::get_if<KrsDocument>(&again);

@@ -1,11 +1,13 @@
 // The one line reader under every file format: a parser that takes every line as text sees one
 // line per line end (and a last line without one), each line exactly its stretch of the file
 // less the CRs of its line end, and the lines written with CR LF read again as the same lines.
-// A line that still holds a CR may be refused as a bad value (no document could store it), and
-// reading past the last line is refused as an early end naming the line after it.
+// A line that holds a control character (a CR not of its line end, a tab) may be refused as a
+// bad value (no document could store it), and reading past the last line is refused as an early
+// end naming the line after it.
 
 #include "tests/fuzz/fuzz_check.h"
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -77,9 +79,12 @@ GRILPAD_FUZZ_TARGET {
     const auto read = parseWholeFile(bytes, takeEveryLine);
     if (const auto* error = std::get_if<FileError>(&read)) {
         checkRefusal(*error, bytes);
+        std::string_view line = stretches[static_cast<std::size_t>(error->line) - 1];
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         fuzzCheck(error->kind == FileError::Kind::BadValue &&
-                      stretches[static_cast<std::size_t>(error->line) - 1].find('\r') != std::string_view::npos,
-                  "a line was refused as text that holds no CR");
+                      std::any_of(line.begin(), line.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }),
+                  "a line was refused as text that holds no control character");
         return 0;
     }
     const Lines& lines = std::get<Lines>(read);

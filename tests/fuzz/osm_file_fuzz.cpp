@@ -10,15 +10,18 @@
 
 namespace {
 
-// The writer refuses a text holding a line break (it would shift every later line), so no
-// document that opens may hold one: it could never be saved again.
-bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+// The writer refuses a text holding a line break (it would shift every later line) or another
+// control character, so no document that opens may hold one: it could never be saved again.
+bool holdsControl(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; });
+}
 
 bool storable(const OsmDocument& document) {
-    return !holdsLineBreak(document.processedPhrase) && !holdsLineBreak(document.typedPhrase) &&
+    return !holdsControl(document.processedPhrase) && !holdsControl(document.typedPhrase) &&
            std::none_of(document.cells.begin(), document.cells.end(),
-                        [](const OsmCell& cell) { return holdsLineBreak(cell.text); }) &&
-           std::none_of(document.words.begin(), document.words.end(), holdsLineBreak);
+                        [](const OsmCell& cell) { return holdsControl(cell.text); }) &&
+           std::none_of(document.words.begin(), document.words.end(), holdsControl);
 }
 
 }  // namespace
@@ -39,7 +42,7 @@ GRILPAD_FUZZ_TARGET {
     fuzzCheck(document.processedPhrase.size() <= kOsmMaxPhraseLength &&
                   document.typedPhrase.size() <= kOsmMaxPhraseLength,
               "a phrase longer than 255 characters was kept");
-    fuzzCheck(storable(document), "a document opened that holds a line break the writer cannot store");
+    fuzzCheck(storable(document), "a document opened that holds a control character the writer cannot store");
     fuzzCheck(std::all_of(document.cells.begin(), document.cells.end(),
                           [](const OsmCell& cell) { return isLetterCellText(cell.text, DigraphCase::anyCase); }),
               "a cell text no grid cell can hold was read");

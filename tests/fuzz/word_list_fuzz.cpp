@@ -1,10 +1,12 @@
 // Word files (*.slv, "slovausr.slv", and "kriz.dat" stored scrambled): the same bytes read both
-// ways. Every word read is a non-empty line without its line end, the scrambled reading is the
-// plain one decoded word by word, and the words written back read as the same list.
+// ways. Every word read is a non-empty line without its line end (LF, CR LF or a CR alone) and
+// without any other control character, the scrambled reading is the plain one decoded word by
+// word, and the words written back read as the same list.
 
 #include "stores/core/word_stores.h"
 #include "tests/fuzz/fuzz_check.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,10 +28,12 @@ GRILPAD_FUZZ_TARGET {
     const StringPairList scrambled = parseWordList(bytes, true);
 
     std::vector<std::string> words = keysOf(plain);
-    fuzzCheck(words.size() <= lineCountOf(bytes), "more words than lines were read");
+    fuzzCheck(words.size() <= storeLineCountOf(bytes), "more words than lines were read");
     for (std::string& word : words) {
-        fuzzCheck(!word.empty() && word.find('\n') == std::string::npos && word.back() != '\r',
-                  "a word is empty or holds a line end");
+        fuzzCheck(!word.empty(), "an empty word was read");
+        fuzzCheck(std::none_of(word.begin(), word.end(),
+                               [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }),
+                  "a word holds a line end or another control character");
         decodeLine(word);
     }
     fuzzCheck(keysOf(scrambled) == words, "the scrambled reading is not the plain one decoded");

@@ -73,13 +73,15 @@ std::vector<std::string> osmLines(const OsmDocument& document) {
 WriteResult writeOsmFile(const std::filesystem::path& path, const OsmDocument& document) {
     if (!document.matchesSize())
         return refusedContent(path);
-    // A line break inside a text would shift every later line of the file.
-    const bool breaks = holdsLineBreak(document.processedPhrase) || holdsLineBreak(document.typedPhrase) ||
-                        std::any_of(document.cells.begin(), document.cells.end(),
-                                    [](const OsmCell& c) { return holdsLineBreak(c.text); }) ||
-                        std::any_of(document.words.begin(), document.words.end(),
-                                    [](const std::string& w) { return holdsLineBreak(w); });
-    if (breaks) return refusedContent(path);
+    // A line break inside a text would shift every later line of the file, and
+    // the reader refuses every other control character.
+    const bool controls = holdsControlCharacter(document.processedPhrase) ||
+                          holdsControlCharacter(document.typedPhrase) ||
+                          std::any_of(document.cells.begin(), document.cells.end(),
+                                      [](const OsmCell& c) { return holdsControlCharacter(c.text); }) ||
+                          std::any_of(document.words.begin(), document.words.end(),
+                                      [](const std::string& w) { return holdsControlCharacter(w); });
+    if (controls) return refusedContent(path);
     // Nothing the reader would refuse.
     const std::size_t longestLine = longestWord(document.columns, document.rows);
     for (const OsmCell& cell : document.cells)

@@ -84,11 +84,12 @@ OsmReadResult readOsmFile(const std::filesystem::path& path);
 // The exact lines of the file, without line ends.
 std::vector<std::string> osmLines(const OsmDocument& document);
 
-// Writes the file at exactly `path` (apply withDocumentExtension first). False
-// when it could not be written, or (refusedContent) when the document cannot
-// be stored: cells that do not match the size, a cell text or a word the
-// reader refuses, or a text holding a line break (CR or LF), which no reading
-// can give back. On failure the previous file at `path` is left as it was.
+// Writes the file at exactly `path` (apply withDocumentExtension first). A
+// failure when it could not be written, or (refusedContent) when the document
+// cannot be stored: cells that do not match the size, a cell text or a word
+// the reader refuses, or a text holding a control character (a CR or LF, a
+// tab), which no reading can give back. On failure the previous file at
+// `path` is left as it was.
 WriteResult writeOsmFile(const std::filesystem::path& path, const OsmDocument& document);
 
 // The word search's document file, for the document window's file flow.

@@ -13,6 +13,7 @@
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/radio_group.h"
+#include "stores/core/word_stores.h"
 #include "stores/ui/dictionary_picker_form.h"
 #include "stores/ui/sorted_words.h"
 #include "stores/ui/word_editor_form.h"
@@ -268,14 +269,15 @@ void TMDIChildOsm::acVlozitslovaExecute() {
                                    : readFailureText(name, *error));
         return;
     }
-    // The lines joined by line ends, walked one by one: a table of lines could
-    // take many times the memory of the file.
+    // The words of the file as a store reads them, joined by line ends and
+    // walked one by one: a table of lines could take many times the memory of
+    // the file.
     QString text;
     bool first = true;
-    forEachLine(std::get<std::string>(read), [&](std::string_view line) {
+    forEachStoredWord(std::get<std::string>(read), [&](std::string_view word) {
         if (!first) text += QLatin1Char('\n');
         first = false;
-        text += toQString(line);
+        text += toQString(word);
     });
     Memo1->appendPlainText(text);
 }

@@ -48,6 +48,9 @@ TEST_F(AnalyzerWindowTest, WizardWalkAndFinish) {
         list->setCurrentRow(0);
         emit list->itemDoubleClicked(list->item(0));
         EXPECT_EQ(listTexts(list), QStringList{"pes"});
+        words->insert(QStringLiteral("ko\tl\no"));  // as a paste puts it in: one line, blanks
+        EXPECT_EQ(words->text(), QStringLiteral("ko l o"));
+        words->clear();
 
         next->click();
         EXPECT_EQ(notebook->currentWidget()->objectName(), QStringLiteral("Treti"));

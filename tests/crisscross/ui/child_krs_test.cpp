@@ -1,5 +1,6 @@
 #include "tests/crisscross/ui/krs_window_fixture.h"
 
+#include "crisscross/core/krs_file.h"
 #include "crisscross/ui/digit_table_form.h"
 #include "document/ui/designer_form.h"
 #include "document/ui/phrase_form.h"
@@ -414,6 +415,43 @@ TEST_F(KrsWindowTest, ANewPhraseGetsItsDigitsFromTheTableTheUserConfirms) {
     EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(' ').toStdString();
 }
 
+// A letter still being typed into the digit table (no Enter) counts once the
+// table is confirmed, and reaches the file; a tab pasted with it is a blank.
+TEST_F(KrsWindowTest, ALetterBeingTypedIntoTheDigitTableCountsWhenTheTableIsConfirmed) {
+    TMDIChildKrs* window = newKrs();
+    ASSERT_NE(window, nullptr);
+    PhraseAnswers phrase{QStringLiteral("abc"), {}, false};
+    run(window->zadattajenku, phrase);
+    ASSERT_EQ(window->codedSecretPhrase, "012");
+
+    bool typed = false;
+    whenDialog<Tkrspiscisform>([&](Tkrspiscisform* table) {
+        QTableWidget* grid = table->StringGrid1;
+        grid->setCurrentCell(1, 5);
+        grid->editItem(grid->item(1, 5));
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(1, 5)));
+        if (!editor) {
+            table->reject();
+            return;
+        }
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("d"));
+        editor->insert(QStringLiteral("\t"));  // as a paste puts it in
+        typed = editor->text() == QStringLiteral("d ") && grid->item(1, 5)->text() != editor->text();
+        table->btnok->click();
+    });
+    window->prirazenicisel->trigger();
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(window->digitTable[5], "d");
+    EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(' ').toStdString();
+
+    const auto file = folder / "tabulka.krs";
+    ASSERT_TRUE(window->saveToFile(displayPath(file)));
+    const KrsReadResult read = readKrsFile(file);
+    ASSERT_TRUE(std::holds_alternative<KrsDocument>(read));
+    EXPECT_EQ(std::get<KrsDocument>(read).digitTable[5], "d");
+}
+
 TEST_F(KrsWindowTest, TheDigitTableShowsEveryEntryWhole) {
     TMDIChildKrs* window = newKrs();
     ASSERT_NE(window, nullptr);
@@ -461,7 +499,7 @@ TEST_F(KrsWindowTest, APhraseOfMoreThanTenLettersOrATableThatCannotBeStoredChang
         {"a letter outside the code page", window->prirazenicisel,
          PhraseAnswers{std::nullopt, {{3, QStringLiteral("ж")}}}, codePageRefusal()},
         {"a line break", window->prirazenicisel, PhraseAnswers{std::nullopt, {{3, QStringLiteral("a\nb")}}},
-         QStringLiteral("Písmena v tabulce nesmí obsahovat konec řádku.")},
+         QStringLiteral("Písmena v tabulce nesmí obsahovat konec řádku ani jiný řídicí znak.")},
         {"a cancelled table", window->prirazenicisel,
          PhraseAnswers{std::nullopt, {{3, QStringLiteral("q")}}, false}, QString()},
     };

@@ -3,11 +3,14 @@
 #include "tests/document/ui/document_checks.h"
 #include "tests/frame/ui/frame_fixture.h"
 
+#include "crossword/core/kri_file.h"
 #include "crossword/ui/child_kriz.h"
+#include "crossword/ui/clue_tables.h"
 #include "crossword/ui/print_form.h"
 #include "document/ui/excel_form.h"
 #include "platform/ui/file_messages.h"
 #include "platform/ui/radio_group.h"
+#include "stores/core/word_stores.h"
 #include "support/core/cp1250_text.h"
 #include "support/core/workbook_reader.h"
 #include "support/ui/modal.h"
@@ -110,6 +113,13 @@ protected:
     }
 
     static void typeClue(QTableWidget* grid, int row, const QString& clue) { grid->item(row, 1)->setText(clue); }
+
+    // Opens the editor of a clue cell as a double click does; nullptr when none opened.
+    static QLineEdit* openClueEditor(QTableWidget* grid, int row) {
+        grid->setCurrentCell(row, 1);
+        grid->editItem(grid->item(row, 1));
+        return qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, 1)));
+    }
 
     // The names in the program folder that hold `part`.
     std::vector<std::string> namesWith(const std::string& part) const {
@@ -376,6 +386,123 @@ TEST_F(CrosswordOutputTest, TheClueGridsTakeAtMost255Characters) {
         QCoreApplication::sendPostedEvents();  // the delegate commits through a queued call
         EXPECT_EQ(grid->item(1, 1)->text(), QString(255, QLatin1Char('x')));
     }
+}
+
+// What is typed into a clue cell and not confirmed with Enter counts as typed
+// for every output of the window, whether or not the focus ever left the cell.
+TEST_F(CrosswordOutputTest, AClueBeingTypedIsTakenByEveryOutput) {
+    writeConfig({0, 0, 0, 0, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // "Pamatovat si legendu"
+    TMDIChildKriz* window = crosswordWithLegend();
+    ASSERT_NE(window, nullptr);
+    const auto typeWithoutEnter = [](QTableWidget* grid, int row, const QString& text) {
+        QLineEdit* editor = openClueEditor(grid, row);
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        ASSERT_EQ(editor->text(), text);
+        ASSERT_NE(grid->item(row, 1)->text(), text) << "nothing was committed yet";
+    };
+    const auto savedClues = [](const std::filesystem::path& file) {
+        const auto read = crossword::readKriFile(file);
+        const auto* document = std::get_if<crossword::KriDocument>(&read);
+        std::vector<std::string> clues;
+        if (!document) return clues;
+        for (const auto* rows : {&document->across, &document->down})
+            for (const crossword::ClueRow& row : *rows) clues.push_back(row.clue);
+        return clues;
+    };
+
+    // "Uložit" (Ctrl+S) of a window with a file, then "Uložit jako".
+    const auto file = folder / "krizovka.kri";
+    ASSERT_TRUE(window->saveToFile(displayPath(file)));
+    window->setFileCaption(displayPath(file));
+    typeWithoutEnter(window->StringGrid2, 1, QStringLiteral("Ztracena"));
+    window->aculoz->trigger();
+    EXPECT_EQ(savedClues(file), (std::vector<std::string>{"Ztracena", "", ""}));
+    typeWithoutEnter(window->StringGrid1, 1, QStringLiteral("Jinam"));
+    desktop.answerFile(displayPath(folder / "jina.kri"));
+    window->aculozjako->trigger();
+    EXPECT_EQ(savedClues(folder / "jina.kri"), (std::vector<std::string>{"Ztracena", "", "Jinam"}));
+
+    // The legend built again after "Opravit křížovku" keeps the clue with its word.
+    typeWithoutEnter(window->StringGrid2, 2, QStringLiteral("Znovu"));
+    window->opravitkrizovku->trigger();
+    window->vytvoritlegendu->trigger();
+    desktop.boxes.clear();
+    EXPECT_EQ(clueTableText(window->StringGrid2, 2, 1), "Znovu");
+
+    // Finishing takes the clue into the word table and the user's clue store.
+    typeWithoutEnter(window->StringGrid1, 1, QStringLiteral("Hotova"));
+    window->dokoncitkrizovku->trigger();
+    EXPECT_EQ(window->downWords[0].clue, "Hotova");
+    ASSERT_NE(userLegends.find("po"), nullptr);
+    EXPECT_EQ(userLegends.find("po")->value, "Hotova");
+
+    // The print reads the word tables after the clue went in.
+    typeWithoutEnter(window->StringGrid2, 1, QStringLiteral("Tisknuta"));
+    desktop.answerFile(displayPath(folder / "krizovka.pdf"));
+    whenDialog<Ttiskkriform>([&](Ttiskkriform* form) {
+        EXPECT_EQ(window->printedCrossword().across[0].clue, "Tisknuta");
+        form->BitBtn1->click();
+    });
+    window->actisk->trigger();
+    EXPECT_TRUE(std::filesystem::exists(folder / "krizovka.pdf"));
+
+    typeWithoutEnter(window->StringGrid2, 2, QStringLiteral("Vyvezena"));
+    desktop.answerFile(displayPath(folder / "krizovka.xls"));
+    window->acExport->trigger();
+    EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(QLatin1Char('\n')).toStdString();
+    SKIP_WITHOUT_XLRD();
+    const auto lines = workbookLines(folder / "krizovka.xls");
+    EXPECT_TRUE(holdsLine(lines, "cell|1|3|1|Vyvezena|0|-|0:-|0:-|0:-|0:-|Arial|10|0")) << joinedLines(lines);
+}
+
+// A clue pasted over two lines is one line of text: the crossword saves, and
+// the clue remembered at finishing is one record of the user's clue file.
+TEST_F(CrosswordOutputTest, AClueOfTwoPastedLinesStaysOneLineOfTheFileAndOfTheClueStore) {
+    writeConfig({0, 0, 0, 0, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // "Pamatovat si legendu"
+    TMDIChildKriz* window = crosswordWithLegend();
+    ASSERT_NE(window, nullptr);
+    QLineEdit* editor = openClueEditor(window->StringGrid2, 1);
+    ASSERT_NE(editor, nullptr);
+    editor->insert(QStringLiteral("pes\nkočka\r\n\tdomácí"));  // as a paste puts it in
+    EXPECT_EQ(editor->text(), QStringLiteral("pes kočka   domácí"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();  // the delegate commits through a queued call
+    window->dokoncitkrizovku->trigger();
+
+    const auto file = folder / "krizovka.kri";
+    ASSERT_TRUE(window->saveToFile(displayPath(file)));
+    EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(QLatin1Char('\n')).toStdString();
+    const auto read = crossword::readKriFile(file);
+    ASSERT_TRUE(std::holds_alternative<crossword::KriDocument>(read));
+    EXPECT_EQ(std::get<crossword::KriDocument>(read).across[0].clue, cp("pes kočka   domácí"));
+    ASSERT_TRUE(saveLegends());
+    EXPECT_EQ(folder.read("legendy.sav"), cp("pes;pes kočka   domácí\r\n"));
+}
+
+// A crossword opened in legend mode and finished in a run that used no other
+// clue feature: the clues remembered join the user's clue file at exit.
+TEST_F(CrosswordOutputTest, FinishingACrosswordOpenedInLegendModeRemembersItsCluesInTheUsersFile) {
+    writeConfig({0, 0, 0, 0, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // "Pamatovat si legendu"
+    TMDIChildKriz* window = crosswordWithLegend();
+    ASSERT_NE(window, nullptr);
+    typeClue(window->StringGrid2, 1, QStringLiteral("zvíře"));
+    const auto file = folder / "krizovka.kri";
+    ASSERT_TRUE(window->saveToFile(displayPath(file)));
+
+    // The next run, as it starts: the clue stores are not read yet.
+    resetWordStores();
+    folder.write("legendy.sav", cp("kos;pták\r\n"));
+    folder.write("krizleg.dat", "");
+    MindgridMainForm->openFileByExtension(displayPath(file));
+    auto* opened = qobject_cast<TMDIChildKriz*>(windows().last());
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened, window);
+    opened->dokoncitkrizovku->trigger();
+    EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(saveLegends());
+    EXPECT_EQ(folder.read("legendy.sav"), cp("kos;pták\r\npes;zvíře\r\n"));
 }
 
 }  // namespace

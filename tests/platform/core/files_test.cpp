@@ -15,25 +15,32 @@
 TEST(LineReader, AcceptsBothLineEndsAndKeepsContent) {
     struct Case {
         std::string text;
-        std::vector<std::string> lines;
+        std::vector<std::string> lines;       // a document's lines
+        std::vector<std::string> storeLines;  // a store's lines, where they differ
     };
     const Case cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb\n", {"a", "b"}},
-        {"a\r\n\r\nb", {"a", "", "b"}},
-        {" x \t\r\n", {" x \t"}},        // blanks inside a line stay
-        {"a\rb\r\n", {"a\rb"}},           // a lone CR is content
-        {"\n", {""}},
-        {"A\r\r\nB\r\r\r\n", {"A", "B"}},  // a run of CRs before the LF is part of the line end
-        {"a\r\rb\r", {"a\r\rb"}},          // so are CRs at the very end, and nothing else
-        {"\r\n\r", {"", ""}},
+        {"", {}, {}},
+        {"a", {"a"}, {}},
+        {"a\r\nb\r\n", {"a", "b"}, {}},
+        {"a\nb\n", {"a", "b"}, {}},
+        {"a\r\n\r\nb", {"a", "", "b"}, {}},
+        {" x \t\r\n", {" x \t"}, {}},  // blanks inside a line stay
+        {"a\rb\r\n", {"a\rb"}, {"a", "b"}},  // a lone CR is content of a document line, a store line's end
+        {"kocour\rpes\rmys\r", {"kocour\rpes\rmys"}, {"kocour", "pes", "mys"}},
+        {"\n", {""}, {}},
+        // A run of CRs before the LF is part of a document's line end, and
+        // ends empty lines of a store.
+        {"A\r\r\nB\r\r\r\n", {"A", "B"}, {"A", "", "B", "", ""}},
+        {"a\r\rb\r", {"a\r\rb"}, {"a", "", "b"}},  // so are CRs at the very end, and nothing else
+        {"\r\n\r", {"", ""}, {}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> got;
         for (auto line : splitLines(c.text)) got.emplace_back(line);
         EXPECT_EQ(got, c.lines) << "text: " << c.text;
+        std::vector<std::string> store;
+        forEachLine(c.text, [&](std::string_view line) { store.emplace_back(line); }, LineEnds::anyBreak);
+        EXPECT_EQ(store, c.storeLines.empty() ? c.lines : c.storeLines) << "store text: " << c.text;
     }
 }
 
@@ -94,7 +101,7 @@ TEST(LineCursor, SaysWhatARefusedLineShouldHaveHeld) {
     using K = FileError::Kind;
     using E = FileError::Expected;
     struct Case {
-        const char* line;
+        std::string_view line;
         std::function<void(LineCursor&)> read;
         K kind;
         E expected;
@@ -113,11 +120,14 @@ TEST(LineCursor, SaysWhatARefusedLineShouldHaveHeld) {
         {"0", colour, K::OutOfRange, E::Number, 0, 0, {16777215, 255}},
         {"99999999999999999999", colour, K::OutOfRange, E::Number, 0, 0, {16777215, 255}},
         {"white", colour, K::NotANumber, E::Unsaid, 0, 0, {}},
-        {"a\rb", [](LineCursor& c) { c.text(); }, K::BadValue, E::TextWithoutCR, 0, 0, {}},
+        {"a\rb", [](LineCursor& c) { c.text(); }, K::BadValue, E::TextWithoutControl, 0, 0, {}},
+        {"a\tb", [](LineCursor& c) { c.text(); }, K::BadValue, E::TextWithoutControl, 0, 0, {}},
+        {std::string_view("\0", 1), [](LineCursor& c) { c.text(); }, K::BadValue, E::TextWithoutControl, 0, 0, {}},
+        {"\x7f", [](LineCursor& c) { c.text(); }, K::BadValue, E::TextWithoutControl, 0, 0, {}},
         {"xyz", [](LineCursor& c) { c.text(), c.refuse(E::WordLetters, 7); }, K::BadValue, E::WordLetters, 0, 7, {}},
     };
     for (const Case& c : cases) {
-        const std::string text = std::string("1\r\n") + c.line + "\r\n";
+        const std::string text = "1\r\n" + std::string(c.line) + "\r\n";
         LineCursor cursor(text);
         cursor.number(0, 1);
         try {

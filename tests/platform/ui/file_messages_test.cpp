@@ -57,8 +57,9 @@ TEST(ReadFailureText, NamesTheFileAndTheLineOfEachKindOfFailure) {
          QStringLiteral("Soubor /tmp/100%2 hotovo.osm nelze načíst: číslo na řádku 19 je mimo povolený rozsah "
                         "(0 nebo 2).")},
         {{K::BadValue, 4}, QStringLiteral("Soubor /tmp/100%2 hotovo.osm nelze načíst: chybný řádek 4.")},
-        {refused(K::BadValue, 3, E::TextWithoutCR, 0, 0),
-         QStringLiteral("Soubor /tmp/100%2 hotovo.osm nelze načíst: na řádku 3 je uvnitř textu znak CR.")},
+        {refused(K::BadValue, 3, E::TextWithoutControl, 0, 0),
+         QStringLiteral("Soubor /tmp/100%2 hotovo.osm nelze načíst: na řádku 3 má být text bez řídicích znaků, "
+                        "jako je CR nebo tabulátor.")},
         {refused(K::BadValue, 7, E::CellText, 0, 0),
          QStringLiteral("Soubor /tmp/100%2 hotovo.osm nelze načíst: na řádku 7 má být text políčka: nic, jeden znak, "
                         "\"ch\" nebo \"@\".")},

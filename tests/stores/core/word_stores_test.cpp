@@ -137,6 +137,50 @@ TEST_F(WordStores, CrosswordWordsComeFromTheirThreeSources) {
     EXPECT_EQ(walkKeys(dictionaryWords), (Words{"a1", "a2", "b1", "b2", "c1"}));
 }
 
+// A store line ends at an LF, a CR LF or a CR alone, and no word of a store
+// holds a control character, however the file came: a word holding one is
+// skipped, a clue's become blanks. What a run holds in memory is written one
+// record a line, and reads again as it was written.
+TEST_F(WordStores, EveryStoreLineIsOneWordWithoutControlCharactersWhateverItsLineEnds) {
+    folder.write("slovausr.slv", "kocour\rpes\rmys\r");
+    folder.write("kriz.dat", scrambled("les") + "\r" + scrambled("v\tlk") + "\r\n" + scrambled("rys"));
+    folder.write("krislov.sav", "A\rB\r");
+    folder.write("osmslov.sav", "A\rB");
+    folder.write("A.slv", "a\x01" "b\rkos\r\n\x7f\n");
+    folder.write("B.slv", cp("drak\nžába\tx\r"));
+    folder.write("legendy.sav", cp("pes;domácí\tzvíře\rp\x7f" "es;nic\rkos;pták\r\n\x01;x\r"));
+    folder.write("krizleg.dat", scrambled(cp("lev;šelma")) + "\r" + scrambled("o\x1b;x") + "\r");
+
+    loadOsmDictionarySelection();
+    loadDictionaryList();
+    loadCrosswordWords();
+    loadSlvDictionary();
+    ASSERT_FALSE(loadLegends().failed());
+    legendsLoaded = true;
+    EXPECT_EQ(walkKeys(userWords), (Words{"kocour", "pes", "mys"}));
+    EXPECT_EQ(walkKeys(builtinWords), (Words{"les", "rys"}));
+    EXPECT_EQ(walkKeys(dictionaryWords), (Words{"kos", "drak"}));
+    EXPECT_EQ(wordSearchWords, (Words{"drak", "kos"}));
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(walkPairs(userLegends), (Pairs{{"pes", cp("domácí zvíře")}, {"kos", cp("pták")}}));
+    EXPECT_EQ(walkPairs(builtinLegends), (Pairs{{"lev", cp("šelma")}}));
+
+    // A clue pasted over two lines, remembered as the crossword's finishing
+    // does; a word with a line end and a clue with one that reached the
+    // stores in memory all the same.
+    clueIndex(userLegends).remember(cp("abbéů"), "pes\nkocka");
+    clueIndex(userLegends).remember("p\ros", "nic");
+    userLegends.addPair("vlk", cp("šelma\r\nlesní"));
+    userLegends.addPair("x\ny", "z");
+    userWords.addKey("a\nb");
+    userWords.addKey("tur");
+    ASSERT_TRUE(saveUserDictionary());
+    ASSERT_TRUE(saveLegends());
+    EXPECT_EQ(folder.read("slovausr.slv"), crlf({"kocour", "pes", "mys", "tur"}));
+    EXPECT_EQ(folder.read("legendy.sav"),
+              crlf({"pes;domácí zvíře", "kos;pták", "abbéů;pes kocka", "vlk;šelma  lesní"}));
+}
+
 TEST_F(WordStores, AnExactDictionaryNameWinsOverOtherSpellingsOfItsEnding) {
     folder.write("d.SLV", "upper\r\n");
     folder.write("d.slv", "lower\r\n");

@@ -1,5 +1,6 @@
 #include "tests/wordsearch/ui/osm_window_fixture.h"
 
+#include "platform/ui/file_messages.h"
 #include "stores/ui/dictionary_picker_form.h"
 #include "stores/ui/word_editor_form.h"
 #include "support/ui/modal.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -135,4 +137,44 @@ TEST_F(OsmWindowTest, WordsOfAChosenDictionaryAreAppendedToTheEditor) {
     window->acVlozitslova->trigger();
     EXPECT_EQ(desktop.boxTexts(), QStringList{QStringLiteral("Chyba při otevírání slovníku zvirata.slv")});
     EXPECT_EQ(window->Memo1->toPlainText(), all);
+}
+
+// A word typed but not yet added with "Vložit" (nor Enter) is added by "Ok",
+// and reaches the file; a word added and then removed is not added again, and
+// one the list may not take keeps the dialog open after its message.
+TEST_F(OsmWindowTest, OkAddsAWordTypedSinceTheLastVlozit) {
+    start();
+    TMDIChildOsm* window = newOsm();
+    ASSERT_NE(window, nullptr);
+    window->resizeGrid(6, 6);
+    whenDialog<Tupravitslovaform>([](Tupravitslovaform* form) {
+        QTest::keyClicks(form->Edit1, QStringLiteral("pes"));
+        form->SpeedButton1->click();
+        form->ListBox1->setCurrentRow(0);
+        form->SpeedButton2->click();
+        form->Edit1->selectAll();
+        QTest::keyClicks(form->Edit1, QStringLiteral("kocka"));
+        form->SpeedButton3->click();
+    });
+    window->acupravitslova->trigger();
+    EXPECT_EQ(window->placedWords(), std::vector<std::string>{"kocka"}) << "not pes, which was removed";
+
+    bool stayedOpen = false;
+    whenDialog<Tupravitslovaform>([&](Tupravitslovaform* form) {
+        QTest::keyClicks(form->Edit1, QStringLiteral("hroznysi"));
+        form->SpeedButton3->click();
+        stayedOpen = form->isVisible();
+        form->SpeedButton4->click();
+    });
+    window->acupravitslova->trigger();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(desktop.boxTexts(),
+              QStringList{QStringLiteral("Slovo má víc písmen, než kolik se vejde do mřížky (nejvýše 6).")});
+    EXPECT_EQ(window->placedWords(), std::vector<std::string>{"kocka"});
+
+    const auto path = folder / "slova.osm";
+    ASSERT_TRUE(window->saveToFile(displayPath(path)));
+    const auto read = readOsmFile(path);
+    ASSERT_TRUE(std::holds_alternative<OsmDocument>(read));
+    EXPECT_EQ(std::get<OsmDocument>(read).words, std::vector<std::string>{"kocka"});
 }
