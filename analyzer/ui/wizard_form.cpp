@@ -2,6 +2,7 @@
 
 #include "analyzer/ui/main_form.h"
 #include "analyzer/ui/progress_form.h"
+#include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
 
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -28,12 +28,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
     return b;
 }
 
-QSpinBox* sizeBox(QWidget* parent, const char* name) {
-    auto* box = new QSpinBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setRange(0, kMaxPuzzleSize);
-    box->setValue(10);
-    return box;
+ClampingSpinBox* sizeBox(QWidget* parent, const char* name) {
+    return new ClampingSpinBox(parent, name, 0, kMaxPuzzleSize, 10);
 }
 
 // Keeps what the user types in one letter case.
@@ -159,6 +155,9 @@ void Twizardform::showEvent(QShowEvent* event) {
 }
 
 void Twizardform::changePage(bool forward) {
+    // A size still being typed counts as it is taken.
+    SpinEdit1->take();
+    SpinEdit2->take();
     if (forward)
         wizard_.next();
     else

@@ -24,7 +24,7 @@ namespace {
 constexpr const char* sizesFile = "velikosti.sav";
 
 // A size box; text that is no number leaves its previous value.
-QSpinBox* sizeBox(QWidget* parent, const char* name, crossword::SizeRange range, int value) {
+ClampingSpinBox* sizeBox(QWidget* parent, const char* name, crossword::SizeRange range, int value) {
     return new ClampingSpinBox(parent, name, range.min, range.max, value);
 }
 
@@ -99,7 +99,7 @@ void Ttiskkriform::Button1Click() {
 }
 
 crossword::PrintSizes Ttiskkriform::sizes() const {
-    return {ClampingSpinBox::current(SpinEdit1), ClampingSpinBox::current(SpinEdit2), ClampingSpinBox::current(SpinEdit3), ClampingSpinBox::current(SpinEdit4)};
+    return {SpinEdit1->take(), SpinEdit2->take(), SpinEdit3->take(), SpinEdit4->take()};
 }
 
 void Ttiskkriform::setSizes(const crossword::PrintSizes& sizes) {

@@ -17,7 +17,7 @@ constexpr int smallest = 2;
 constexpr int largest = 40;
 
 // Text that is no number stands for the smallest size.
-QSpinBox* sizeBox(QWidget* parent, const char* name) {
+ClampingSpinBox* sizeBox(QWidget* parent, const char* name) {
     return new ClampingSpinBox(parent, name, smallest, largest, 10, smallest);
 }
 
@@ -61,8 +61,8 @@ void Tnastavvelform::setGridSize(int cols, int rows) {
     SpinEdit2->setValue(rows);
 }
 
-int Tnastavvelform::columns() const { return ClampingSpinBox::current(SpinEdit1); }
-int Tnastavvelform::rows() const { return ClampingSpinBox::current(SpinEdit2); }
+int Tnastavvelform::columns() const { return SpinEdit1->take(); }
+int Tnastavvelform::rows() const { return SpinEdit2->take(); }
 
 void Tnastavvelform::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
