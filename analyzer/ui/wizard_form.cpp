@@ -5,6 +5,7 @@
 #include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/placement.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -146,11 +147,11 @@ Twizardform::Twizardform(TForm1* mainForm)
 
     wizard_.setSpinSize(SpinEdit1->value(), SpinEdit2->value());
     showState();
+    placeEachShowing(this);
 }
 
 void Twizardform::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QWidget* owner = parentWidget()) move(owner->frameGeometry().center() - rect().center());
     SpinEdit1->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialog_buttons.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/radio_group.h"
 
 #include <QCheckBox>
@@ -90,6 +91,7 @@ Ttiskkriform::Ttiskkriform(QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     loadPrintSizes();
+    placeEachShowing(this);
 }
 
 void Ttiskkriform::loadPrintSizes() { setSizes(crossword::readPrintSizes(programFile(sizesFile), sizes())); }

@@ -8,6 +8,7 @@
 #include "platform/ui/export_target.h"
 #include "platform/ui/file_messages.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/placement.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -118,6 +119,7 @@ Tpictureform::Tpictureform(QWidget* parent) : QDialog(parent) {
     FormStorage1->setStoredProps({QStringLiteral("SpinEdit1.Value"), QStringLiteral("SpinEdit2.Value"),
                                   QStringLiteral("SpinEdit3.Value"), QStringLiteral("CheckBox1.Checked"),
                                   QStringLiteral("CheckBox2.Checked"), QStringLiteral("ColorComboBox1.ColorValue")});
+    placeEachShowing(this, Placement::asItIs);  // FormStorage1 places it
 }
 
 Tpictureform::~Tpictureform() {

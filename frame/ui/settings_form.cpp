@@ -4,7 +4,6 @@
 #include "document/ui/icons.h"
 #include "frame/core/config.h"
 #include "frame/ui/config_messages.h"
-#include "frame/ui/main_form.h"
 #include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui/placement.h"
@@ -176,6 +175,7 @@ Tnastaveniform::Tnastaveniform(QWidget* parent) : QDialog(parent) {
         {failureReaction, nullptr, RadioGroup2},
     };
     for (std::size_t i = 0; i < bindings_.size(); ++i) Q_ASSERT(bindings_[i].index == i);  // in record order
+    placeEachShowing(this);
 }
 
 std::uint8_t Tnastaveniform::controlValue(std::size_t index) const {
@@ -215,7 +215,6 @@ void Tnastaveniform::Button2Click() {
 }
 
 void Tnastaveniform::showEvent(QShowEvent* event) {
-    centreWindow(this, MindgridMainForm);
     FormShow();
     QDialog::showEvent(event);
 }

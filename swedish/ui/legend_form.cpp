@@ -5,6 +5,7 @@
 #include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/typed_text.h"
 #include "stores/core/clue_index.h"
 #include "stores/core/word_stores.h"
@@ -51,6 +52,7 @@ Twaitform3::Twaitform3(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->addWidget(Label1);
+    placeEachShowing(this);
 }
 
 // ---- the editor -----------------------------------------------------------------------
@@ -143,6 +145,7 @@ Tsvelegform::Tsvelegform(QWidget* parent) : QDialog(parent) {
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &Tsvelegform::ComboBox1Change);
 
     drawPreview();
+    placeEachShowing(this);
 }
 
 QString Tsvelegform::tooManyLines() { return QStringLiteral("Do pole lze vložit nejvýše 10 položek."); }

@@ -3,6 +3,7 @@
 #include "formstate/ui/color_combo.h"
 #include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/dialog_buttons.h"
+#include "platform/ui/placement.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -61,6 +62,7 @@ Ttisksvekriform::Ttisksvekriform(QWidget* parent) : QDialog(parent) {
     layout->addWidget(GroupBox1);
     layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    placeEachShowing(this);
 }
 
 swedish::SkrPrintOptions Ttisksvekriform::options() const {
