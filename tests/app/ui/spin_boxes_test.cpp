@@ -55,7 +55,7 @@ protected:
     }
 };
 
-// Types into a box when the user would, and does what takes its value.
+// What the user types into a box.
 using Typing = std::function<void(ClampingSpinBox*)>;
 
 TEST_F(SpinBoxTest, ANumberTypedPastTheRangeIsTakenAndShownAsTheNearestBound) {
@@ -116,11 +116,14 @@ TEST_F(SpinBoxTest, ANumberTypedPastTheRangeIsTakenAndShownAsTheNearestBound) {
         const char* box;
         const char* typed;
         int expected;  // shown in the box and taken
+        // Opens the box's dialog as the user does, types when the user would
+        // and does what takes the value; none: as the case before.
         std::function<void(const Typing&)> use;
         std::function<int()> taken;
     };
     const Case cases[] = {
-        {"size: Vodorovně", "99", 40, sizeDialog(&Tnastavvelform::SpinEdit1), [&] { return osm->grid().currentCols(); }},
+        {"size: Vodorovně", "99", 40, sizeDialog(&Tnastavvelform::SpinEdit1),
+         [&] { return osm->grid().currentCols(); }},
         {"size: Svisle", "1", 2, sizeDialog(&Tnastavvelform::SpinEdit2), [&] { return osm->grid().currentRows(); }},
         {"settings: cell size", "45", 40,
          [&](const Typing& type) {
@@ -149,10 +152,14 @@ TEST_F(SpinBoxTest, ANumberTypedPastTheRangeIsTakenAndShownAsTheNearestBound) {
              lent(svekriz, &LentActions::print)->trigger();  // the PDF chooser is cancelled
          },
          [] { return tisksvekriform->options().frameWidth; }},
-        {"crossword print: cells", "9999", 400, crosswordPrint(&Ttiskkriform::SpinEdit1), [&] { return savedPrintSize(1); }},
-        {"crossword print: label font", "0", 1, crosswordPrint(&Ttiskkriform::SpinEdit2), [&] { return savedPrintSize(2); }},
-        {"crossword print: clue font", "999", 200, crosswordPrint(&Ttiskkriform::SpinEdit3), [&] { return savedPrintSize(3); }},
-        {"crossword print: separators", "99", 50, crosswordPrint(&Ttiskkriform::SpinEdit4), [&] { return savedPrintSize(4); }},
+        {"crossword print: cells", "9999", 400, crosswordPrint(&Ttiskkriform::SpinEdit1),
+         [&] { return savedPrintSize(1); }},
+        {"crossword print: label font", "0", 1, crosswordPrint(&Ttiskkriform::SpinEdit2),
+         [&] { return savedPrintSize(2); }},
+        {"crossword print: clue font", "999", 200, crosswordPrint(&Ttiskkriform::SpinEdit3),
+         [&] { return savedPrintSize(3); }},
+        {"crossword print: separators", "99", 50, crosswordPrint(&Ttiskkriform::SpinEdit4),
+         [&] { return savedPrintSize(4); }},
     };
 
     const auto savedCheck = printing::printerCheck();
