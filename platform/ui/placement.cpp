@@ -149,7 +149,8 @@ void centreWindow(QWidget* window, QWidget* over) {
     // itself where it does not: the window goes inside the frame wanted.
     const QPoint inner = frame.topLeft() + QPoint(margins.left(), margins.top());
     window->move(inner + window->pos() - window->geometry().topLeft());
-    if (over && window->windowHandle() && over->windowHandle())
+    // A window of its own owner stays above that one; one without stays above `over`.
+    if (over && !window->parentWidget() && window->windowHandle() && over->windowHandle())
         window->windowHandle()->setTransientParent(over->windowHandle());
 }
 

@@ -19,8 +19,8 @@ enum class Placement {
 void placeEachShowing(QWidget* window, Placement placement = Placement::overMainWindow);
 
 // Centres `window`, frame included, on `over`, or on the screen of `window`
-// when `over` is nullptr or not shown, within the screen's free area, and
-// keeps it above `over` for the window manager.
+// when `over` is nullptr or not shown, within the screen's free area; a
+// window without an owner is kept above `over` for the window manager.
 void centreWindow(QWidget* window, QWidget* over);
 
 // The width a window needs to show its whole title: the title in bold beside
