@@ -1,4 +1,5 @@
 #include "analyzer/ui/about_box.h"
+#include "platform/ui/placement.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -47,12 +48,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     layout->addWidget(panel);
     layout->addLayout(bottom);
     setFixedSize(sizeHint().expandedTo(QSize(240, 0)));
-}
-
-void TAboutBox::showEvent(QShowEvent* event) {
-    // Centred on the main window.
-    if (QWidget* owner = parentWidget()) move(owner->frameGeometry().center() - rect().center());
-    QDialog::showEvent(event);
+    placeEachShowing(this);
 }
 
 }  // namespace analyzer

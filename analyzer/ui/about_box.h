@@ -16,9 +16,6 @@ public:
     QLabel* ProductName;
     QLabel* Comments;
     QPushButton* OKButton;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace analyzer

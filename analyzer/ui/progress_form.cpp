@@ -1,12 +1,11 @@
 #include "analyzer/ui/progress_form.h"
 
 #include "platform/core/random.h"
+#include "platform/ui/placement.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace analyzer {
@@ -46,6 +45,7 @@ TForm2::TForm2(QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(ProgressBar1);
     setFixedSize(sizeHint().expandedTo(QSize(320, 0)));
+    placeEachShowing(this, Placement::onScreen);
 }
 
 TForm2::~TForm2() { stopCheck(); }
@@ -63,8 +63,6 @@ bool TForm2::startCheck(std::shared_ptr<const Puzzle> puzzle, AnalysisOptions op
     ProgressBar1->setRange(0, std::max(maximum, 1));
     ProgressBar1->setValue(0);
 
-    if (QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     show();  // modal to the whole program, yet the caller goes on at once
     progressTimer_.start();
 

@@ -3,6 +3,7 @@
 #include "analyzer/core/results.h"
 #include "platform/core/czech.h"
 #include "platform/ui/codec.h"
+#include "platform/ui/placement.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -112,6 +113,7 @@ TForm3::TForm3(QWidget* parent)
     layout->addWidget(vertical, 1);
     layout->addWidget(Panel9);
     resize(900, 600);
+    placeEachShowing(this, Placement::asItIs);  // maximised
 }
 
 void TForm3::fillResults(const AnalysisResult& result, const std::string& solutionPhrase) {

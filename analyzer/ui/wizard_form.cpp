@@ -2,8 +2,10 @@
 
 #include "analyzer/ui/main_form.h"
 #include "analyzer/ui/progress_form.h"
+#include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/typed_text.h"
 
 #include <QGridLayout>
@@ -12,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -29,12 +30,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
     return b;
 }
 
-QSpinBox* sizeBox(QWidget* parent, const char* name) {
-    auto* box = new QSpinBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setRange(0, kMaxPuzzleSize);
-    box->setValue(10);
-    return box;
+ClampingSpinBox* sizeBox(QWidget* parent, const char* name) {
+    return new ClampingSpinBox(parent, name, 0, kMaxPuzzleSize, 10);
 }
 
 // Keeps what the user types in one letter case, on one line (a line break or
@@ -153,15 +150,18 @@ Twizardform::Twizardform(TForm1* mainForm)
 
     wizard_.setSpinSize(SpinEdit1->value(), SpinEdit2->value());
     showState();
+    placeEachShowing(this);
 }
 
 void Twizardform::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QWidget* owner = parentWidget()) move(owner->frameGeometry().center() - rect().center());
     SpinEdit1->setFocus();
 }
 
 void Twizardform::changePage(bool forward) {
+    // A size still being typed counts as it is taken.
+    SpinEdit1->take();
+    SpinEdit2->take();
     if (forward)
         wizard_.next();
     else

@@ -5,6 +5,7 @@
 // window shows it and passes the user's input on.
 
 #include "analyzer/core/wizard.h"
+#include "platform/ui/clamping_spin_box.h"
 
 #include <QDialog>
 
@@ -12,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QSpinBox;
 class QStackedWidget;
 
 namespace analyzer {
@@ -32,8 +32,8 @@ public:
     const EntryWizard& wizard() const { return wizard_; }
 
     QStackedWidget* Notebook1;
-    QSpinBox* SpinEdit1;
-    QSpinBox* SpinEdit2;
+    ClampingSpinBox* SpinEdit1;
+    ClampingSpinBox* SpinEdit2;
     QLineEdit* Edit2;
     QListWidget* ListBox1;
     QLineEdit* Edit1;

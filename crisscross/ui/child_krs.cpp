@@ -13,6 +13,7 @@
 #include "platform/ui/actions.h"
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/typed_text.h"
 
 #include <QAction>
@@ -102,6 +103,7 @@ TMDIChildKrs::TMDIChildKrs()
     progressLayout->addWidget(progressText);
     progressLayout->addWidget(stopButton, 0, Qt::AlignHCenter);
     progressLayout->setSizeConstraint(QLayout::SetFixedSize);
+    placeEachShowing(progressWindow);
     connect(stopButton, &QPushButton::clicked, progressWindow, &QDialog::reject);
     connect(progressWindow, &QDialog::rejected, this, &TMDIChildKrs::cancelGeneration);
     progressTimer_ = new QTimer(this);

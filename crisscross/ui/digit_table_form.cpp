@@ -1,4 +1,5 @@
 #include "crisscross/ui/digit_table_form.h"
+#include "platform/ui/placement.h"
 
 #include "platform/ui/typed_text.h"
 
@@ -82,6 +83,7 @@ Tkrspiscisform::Tkrspiscisform(QWidget* parent) : QDialog(parent) {
     layout->addWidget(StringGrid1, 0, Qt::AlignHCenter);
     layout->addWidget(btnok, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    placeEachShowing(this);
 }
 
 void Tkrspiscisform::setLetters(const QStringList& letters) {

@@ -5,6 +5,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui/file_messages.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/radio_group.h"
 
 #include <QCheckBox>
@@ -25,7 +26,7 @@ namespace {
 constexpr const char* sizesFile = "velikosti.sav";
 
 // A size box; text that is no number leaves its previous value.
-QSpinBox* sizeBox(QWidget* parent, const char* name, crossword::SizeRange range, int value) {
+ClampingSpinBox* sizeBox(QWidget* parent, const char* name, crossword::SizeRange range, int value) {
     return new ClampingSpinBox(parent, name, range.min, range.max, value);
 }
 
@@ -91,6 +92,7 @@ Ttiskkriform::Ttiskkriform(QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     loadPrintSizes();
+    placeEachShowing(this);
 }
 
 void Ttiskkriform::loadPrintSizes() { setSizes(crossword::readPrintSizes(programFile(sizesFile), sizes())); }
@@ -101,7 +103,7 @@ void Ttiskkriform::Button1Click() {
 }
 
 crossword::PrintSizes Ttiskkriform::sizes() const {
-    return {ClampingSpinBox::current(SpinEdit1), ClampingSpinBox::current(SpinEdit2), ClampingSpinBox::current(SpinEdit3), ClampingSpinBox::current(SpinEdit4)};
+    return {SpinEdit1->take(), SpinEdit2->take(), SpinEdit3->take(), SpinEdit4->take()};
 }
 
 void Ttiskkriform::setSizes(const crossword::PrintSizes& sizes) {

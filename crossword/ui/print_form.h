@@ -6,13 +6,13 @@
 // beside the program, and "Uložit velikosti" writes them there.
 
 #include "crossword/core/kri_print.h"
+#include "platform/ui/clamping_spin_box.h"
 
 #include <QDialog>
 
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
-class QSpinBox;
 class RadioGroup;
 
 class Ttiskkriform : public QDialog {
@@ -39,10 +39,10 @@ public:
 
     RadioGroup* RadioGroup1;  // "Označení řádků"
     RadioGroup* RadioGroup2;  // "Označení sloupců"
-    QSpinBox* SpinEdit1;      // "Velikost polí"
-    QSpinBox* SpinEdit2;      // "Velikost písma křížovky (popis)"
-    QSpinBox* SpinEdit3;      // "Velikost písma v legendě"
-    QSpinBox* SpinEdit4;      // "Tloušťka oddělovačů a okraje"
+    ClampingSpinBox* SpinEdit1;  // "Velikost polí"
+    ClampingSpinBox* SpinEdit2;  // "Velikost písma křížovky (popis)"
+    ClampingSpinBox* SpinEdit3;  // "Velikost písma v legendě"
+    ClampingSpinBox* SpinEdit4;  // "Tloušťka oddělovačů a okraje"
     QGroupBox* GroupBox1;     // "Tisknout"
     QCheckBox* CheckBox1;     // "Křížovku"
     QCheckBox* CheckBox4;     // "Oddělovače slov"

@@ -5,6 +5,7 @@
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialog_buttons.h"
+#include "platform/ui/placement.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -139,6 +140,7 @@ Tnavrharform::Tnavrharform(QWidget* parent) : QDialog(parent) {
     layout->addLayout(middle, 1);
     layout->addLayout(buttons.row);
     resize(480, 420);
+    placeEachShowing(this);
 }
 
 CellGrid::ResizeResult Tnavrharform::resizeGrid(int cols, int rows, int cellSize) {

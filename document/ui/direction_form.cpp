@@ -1,4 +1,5 @@
 #include "document/ui/direction_form.h"
+#include "platform/ui/placement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +31,7 @@ Tvodsviform::Tvodsviform(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Label1);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    placeEachShowing(this);
 }
 
 Tvodsviform::Answer Tvodsviform::ask(const QString& question) {

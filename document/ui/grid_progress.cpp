@@ -1,6 +1,7 @@
 #include "document/ui/grid_progress.h"
 
 #include "platform/ui/desktop.h"
+#include "platform/ui/placement.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -29,10 +30,7 @@ Twaitform::Twaitform(QWidget* owner)
     layout->addWidget(Label1);
     layout->addWidget(ProgressBar1);
     setFixedSize(sizeHint());
-    if (owner) {
-        const QRect frame = owner->window()->frameGeometry();
-        move(frame.center() - rect().center());
-    }
+    placeEachShowing(this);
 }
 
 GridProgress::~GridProgress() { close(); }

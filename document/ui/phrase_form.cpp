@@ -6,6 +6,7 @@
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialog_buttons.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/typed_text.h"
 
 #include <QLabel>
@@ -52,6 +53,7 @@ Ttajenkaform::Ttajenkaform(QWidget* parent) : QDialog(parent) {
     layout->addWidget(inputboxtajenka);
     layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    placeEachShowing(this);
 }
 
 void Ttajenkaform::setPhrase(const QString& phrase) {

@@ -3,10 +3,12 @@
 #include "formstate/ui/color_combo.h"
 #include "formstate/ui/form_storage.h"
 #include "platform/core/textfile.h"
+#include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/export_target.h"
 #include "platform/ui/file_messages.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/placement.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -20,7 +22,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <string_view>
@@ -33,13 +34,6 @@ namespace {
 // font's points into pixels.
 constexpr int dotsPerMeter = 3780;
 
-QSpinBox* spinBox(QWidget* parent, const char* name, int minimum, int maximum, int value) {
-    auto* box = new QSpinBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setRange(minimum, maximum);
-    box->setValue(value);
-    return box;
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
     auto* result = new QLabel(text, parent);
@@ -68,12 +62,14 @@ Tpictureform::Tpictureform(QWidget* parent) : QDialog(parent) {
     CheckBox1 = new QCheckBox(QStringLiteral("Vyplnit pole"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(defaults.fillCells);
-    SpinEdit1 = spinBox(this, "SpinEdit1", PictureOptions::minCellSize, PictureOptions::maxCellSize, defaults.cellSize);
+    SpinEdit1 = new ClampingSpinBox(this, "SpinEdit1", PictureOptions::minCellSize, PictureOptions::maxCellSize,
+                                    defaults.cellSize);
     Label1 = label(this, "Label1", QStringLiteral("Velikost pole"), SpinEdit1);
-    SpinEdit2 = spinBox(this, "SpinEdit2", PictureOptions::minFontSize, PictureOptions::maxFontSize, defaults.fontSize);
+    SpinEdit2 = new ClampingSpinBox(this, "SpinEdit2", PictureOptions::minFontSize, PictureOptions::maxFontSize,
+                                    defaults.fontSize);
     Label2 = label(this, "Label2", QStringLiteral("Velikost písma"), SpinEdit2);
-    SpinEdit3 = spinBox(this, "SpinEdit3", PictureOptions::minBarHalfWidth, PictureOptions::maxBarHalfWidth,
-                        defaults.barHalfWidth);
+    SpinEdit3 = new ClampingSpinBox(this, "SpinEdit3", PictureOptions::minBarHalfWidth,
+                                    PictureOptions::maxBarHalfWidth, defaults.barHalfWidth);
     Label3 = label(this, "Label3", QStringLiteral("Tloušťka oddělovačů"), SpinEdit3);
     ColorComboBox1 = new TColorComboBox(this);
     ColorComboBox1->setObjectName(QStringLiteral("ColorComboBox1"));
@@ -123,6 +119,7 @@ Tpictureform::Tpictureform(QWidget* parent) : QDialog(parent) {
     FormStorage1->setStoredProps({QStringLiteral("SpinEdit1.Value"), QStringLiteral("SpinEdit2.Value"),
                                   QStringLiteral("SpinEdit3.Value"), QStringLiteral("CheckBox1.Checked"),
                                   QStringLiteral("CheckBox2.Checked"), QStringLiteral("ColorComboBox1.ColorValue")});
+    placeEachShowing(this, Placement::asItIs);  // FormStorage1 places it
 }
 
 Tpictureform::~Tpictureform() {
@@ -132,9 +129,9 @@ Tpictureform::~Tpictureform() {
 
 PictureOptions Tpictureform::options() const {
     PictureOptions result;
-    result.cellSize = SpinEdit1->value();
-    result.fontSize = SpinEdit2->value();
-    result.barHalfWidth = SpinEdit3->value();
+    result.cellSize = SpinEdit1->take();
+    result.fontSize = SpinEdit2->take();
+    result.barHalfWidth = SpinEdit3->take();
     result.fillCells = CheckBox1->isChecked();
     result.showBars = CheckBox2->isChecked();
     result.secretColor = static_cast<Color>(ColorComboBox1->readColorValue());

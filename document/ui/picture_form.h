@@ -10,6 +10,7 @@
 
 #include "document/core/picture_drawing.h"
 #include "platform/core/textfile.h"
+#include "platform/ui/clamping_spin_box.h"
 
 #include <QDialog>
 #include <QImage>
@@ -19,7 +20,6 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
-class QSpinBox;
 class TColorComboBox;
 class TFormStorage;
 
@@ -57,11 +57,11 @@ public:
     QCheckBox* CheckBox2;
     QCheckBox* CheckBox1;
     QLabel* Label1;
-    QSpinBox* SpinEdit1;
+    ClampingSpinBox* SpinEdit1;
     QLabel* Label2;
-    QSpinBox* SpinEdit2;
+    ClampingSpinBox* SpinEdit2;
     QLabel* Label3;
-    QSpinBox* SpinEdit3;
+    ClampingSpinBox* SpinEdit3;
     QLabel* Label4;
     TColorComboBox* ColorComboBox1;
     QScrollArea* ScrollBox1;

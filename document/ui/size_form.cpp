@@ -2,11 +2,10 @@
 
 #include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/dialog_buttons.h"
+#include "platform/ui/placement.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
-#include <QStyle>
 #include <QVBoxLayout>
 
 Tnastavvelform* nastavvelform = nullptr;
@@ -17,7 +16,7 @@ constexpr int smallest = 2;
 constexpr int largest = 40;
 
 // Text that is no number stands for the smallest size.
-QSpinBox* sizeBox(QWidget* parent, const char* name) {
+ClampingSpinBox* sizeBox(QWidget* parent, const char* name) {
     return new ClampingSpinBox(parent, name, smallest, largest, 10, smallest);
 }
 
@@ -47,13 +46,7 @@ Tnastavvelform::Tnastavvelform(QWidget* parent) : QDialog(parent) {
     layout->addLayout(fields);
     layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // Wide enough for the whole caption, which the window system draws in
-    // bold beside the window's icon and its buttons (each about as wide as
-    // the title bar is high).
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    layout->addStrut(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 5 * titleBar);
+    placeEachShowing(this);
 }
 
 void Tnastavvelform::setGridSize(int cols, int rows) {
@@ -61,8 +54,8 @@ void Tnastavvelform::setGridSize(int cols, int rows) {
     SpinEdit2->setValue(rows);
 }
 
-int Tnastavvelform::columns() const { return ClampingSpinBox::current(SpinEdit1); }
-int Tnastavvelform::rows() const { return ClampingSpinBox::current(SpinEdit2); }
+int Tnastavvelform::columns() const { return SpinEdit1->take(); }
+int Tnastavvelform::rows() const { return SpinEdit2->take(); }
 
 void Tnastavvelform::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

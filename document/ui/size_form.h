@@ -3,11 +3,12 @@
 // both spin boxes with the document's size, shows it and, on OK, reads
 // columns() and rows().
 
+#include "platform/ui/clamping_spin_box.h"
+
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
-class QSpinBox;
 
 class Tnastavvelform : public QDialog {
     Q_OBJECT
@@ -21,9 +22,9 @@ public:
     int rows() const;
 
     QLabel* Label1;
-    QSpinBox* SpinEdit1;
+    ClampingSpinBox* SpinEdit1;
     QLabel* Label2;
-    QSpinBox* SpinEdit2;
+    ClampingSpinBox* SpinEdit2;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 

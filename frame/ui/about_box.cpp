@@ -83,6 +83,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     layout->addSpacing(8);
     layout->addLayout(bottom);
     setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
+    placeEachShowing(this, Placement::onScreen);
 }
 
 void TAboutBox::weblabelClick() {
@@ -93,9 +94,4 @@ void TAboutBox::weblabelClick() {
 void TAboutBox::maillabelClick() {
     if (!desktop::openWithDesktop(QUrl(QStringLiteral("mailto:") + mailAddress)))
         desktop::warning(this, QStringLiteral("Chyba při spouštění poštovního klienta."));
-}
-
-void TAboutBox::showEvent(QShowEvent* event) {
-    centreWindow(this, nullptr);
-    QDialog::showEvent(event);
 }

@@ -28,7 +28,6 @@ public:
     QPushButton* OKButton;
 
 protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern TAboutBox* AboutBox;

@@ -18,14 +18,10 @@ Tinitform::Tinitform(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->addWidget(Label1);
+    placeEachShowing(this, Placement::onScreen);
 }
 
 void Tinitform::setText(const QString& text) {
     Label1->setText(text);
     QApplication::processEvents();
-}
-
-void Tinitform::showEvent(QShowEvent* event) {
-    centreWindow(this, nullptr);
-    QDialog::showEvent(event);
 }

@@ -16,5 +16,4 @@ public:
     QLabel* Label1;
 
 protected:
-    void showEvent(QShowEvent* event) override;
 };

@@ -44,6 +44,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -161,10 +162,17 @@ void TMindgridMainForm::setSplashText(const QString& text) {
 void TMindgridMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous()) return;  // the window system restoring the window
-    FormShow();  // FormStorage1 has restored the placement by now
+    // FormStorage1 has restored the placement by now; FormShow waits until
+    // the window system has put the frame on the screen (see eventFilter).
+    showPending_ = true;
+    QWindow* window = windowHandle();
+    if (window && !window->isExposed()) window->installEventFilter(this);
+    else QMetaObject::invokeMethod(this, &TMindgridMainForm::FormShow, Qt::QueuedConnection);
 }
 
 void TMindgridMainForm::FormShow() {
+    if (!showPending_) return;
+    showPending_ = false;
     if (parameters_.isEmpty()) {
         const int kind = frameSettings.startWindowKind();
         if (kind != noDocument) createNewChild(kind);
@@ -354,6 +362,12 @@ void TMindgridMainForm::fitToArea(QMdiSubWindow* window) {
 }
 
 bool TMindgridMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // Queued: a message box of FormShow runs a loop of its own, which
+        // must not run inside the event that paints the frame.
+        QMetaObject::invokeMethod(this, &TMindgridMainForm::FormShow, Qt::QueuedConnection);
+    }
     // A window made while the frame was smaller (the first one is made while
     // the frame is still on its way to its full size) grows with the area
     // towards its wanted size, as long as the user has not sized it.

@@ -109,7 +109,12 @@ public:
 
     // Handlers.
     void FormCreate();
+    // What the frame opens when it is shown: the document of the command
+    // line, or the window the settings ask for at start. It runs once the
+    // frame is on the screen, so that a message about the document stands
+    // over the frame; showPending() until then.
     void FormShow();
+    bool showPending() const { return showPending_; }
     void FormCloseQuery();
     void FormClose();
     void loadCaptions();
@@ -247,6 +252,7 @@ private:
     QPointer<DocumentWindow> activeDocument_;
     std::unique_ptr<QPrinter> printer_;
     QPointer<Tinitform> splash_;
+    bool showPending_ = false;
     bool closed_ = false;
 };
 

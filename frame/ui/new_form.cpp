@@ -1,6 +1,5 @@
 #include "frame/ui/new_form.h"
 
-#include "frame/ui/main_form.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui/placement.h"
 
@@ -38,6 +37,7 @@ Tnovyform::Tnovyform(QWidget* parent) : QDialog(parent) {
     layout->addWidget(GroupBox1);
     layout->addLayout(buttons.row);
     setFixedSize(sizeHint().expandedTo(QSize(260, 0)));
+    placeEachShowing(this);
 }
 
 int Tnovyform::documentKind() const {
@@ -45,9 +45,4 @@ int Tnovyform::documentKind() const {
     if (radiokrs->isChecked()) return 3;
     if (radiosvekri->isChecked()) return 4;
     return 1;
-}
-
-void Tnovyform::showEvent(QShowEvent* event) {
-    centreWindow(this, MindgridMainForm);
-    QDialog::showEvent(event);
 }

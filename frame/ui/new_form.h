@@ -25,7 +25,6 @@ public:
     QPushButton* BitBtn2;
 
 protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern Tnovyform* novyform;

@@ -4,7 +4,7 @@
 #include "document/ui/icons.h"
 #include "frame/core/config.h"
 #include "frame/ui/config_messages.h"
-#include "frame/ui/main_form.h"
+#include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/radio_group.h"
@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -66,9 +65,7 @@ Tnastaveniform::Tnastaveniform(QWidget* parent) : QDialog(parent) {
                                  1, pagegeneral);
     GroupBox1 = new QGroupBox(QStringLiteral("Velikost polí"), pagegeneral);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    SpinEdit1 = new QSpinBox(GroupBox1);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(minCellSize, maxCellSize);
+    SpinEdit1 = new ClampingSpinBox(GroupBox1, "SpinEdit1", minCellSize, maxCellSize, minCellSize);
     auto* cells = new QHBoxLayout(GroupBox1);
     cells->addWidget(SpinEdit1);
     cells->addStretch();
@@ -178,13 +175,14 @@ Tnastaveniform::Tnastaveniform(QWidget* parent) : QDialog(parent) {
         {failureReaction, nullptr, RadioGroup2},
     };
     for (std::size_t i = 0; i < bindings_.size(); ++i) Q_ASSERT(bindings_[i].index == i);  // in record order
+    placeEachShowing(this);
 }
 
 std::uint8_t Tnastaveniform::controlValue(std::size_t index) const {
     const Binding& b = bindings_.at(index);
     if (b.check) return b.check->isChecked() ? 1 : 0;
     if (b.radio) return static_cast<std::uint8_t>(b.radio->itemIndex());
-    return static_cast<std::uint8_t>(b.spin->value() & 0xFF);
+    return static_cast<std::uint8_t>(b.spin->take() & 0xFF);
 }
 
 void Tnastaveniform::setControlValue(std::size_t index, std::uint8_t value) {
@@ -217,7 +215,6 @@ void Tnastaveniform::Button2Click() {
 }
 
 void Tnastaveniform::showEvent(QShowEvent* event) {
-    centreWindow(this, MindgridMainForm);
     FormShow();
     QDialog::showEvent(event);
 }

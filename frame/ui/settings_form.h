@@ -7,6 +7,8 @@
 // program as it is, so saved settings take effect at the next start; "Storno"
 // changes nothing.
 
+#include "platform/ui/clamping_spin_box.h"
+
 #include <QDialog>
 
 #include <cstddef>
@@ -17,7 +19,6 @@
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
-class QSpinBox;
 class QTabWidget;
 class QWidget;
 class RadioGroup;
@@ -63,7 +64,7 @@ public:
     RadioGroup* RadioGroup1;
     RadioGroup* RadioGroup2;
     RadioGroup* RadioGroup3;
-    QSpinBox* SpinEdit1;
+    ClampingSpinBox* SpinEdit1;
     QPushButton* Button1;
     QPushButton* Button2;
 
@@ -79,7 +80,7 @@ private:
         std::size_t index;
         QCheckBox* check = nullptr;
         RadioGroup* radio = nullptr;
-        QSpinBox* spin = nullptr;
+        ClampingSpinBox* spin = nullptr;
     };
     std::vector<Binding> bindings_;
 };

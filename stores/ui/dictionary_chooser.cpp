@@ -100,10 +100,10 @@ Tslovnikyform::Tslovnikyform(QWidget* parent) : QDialog(parent) {
     connect(IncAllBtn, &QPushButton::clicked, this, &Tslovnikyform::IncAllBtnClick);
     connect(ExcludeBtn, &QPushButton::clicked, this, &Tslovnikyform::ExcludeBtnClick);
     connect(ExAllBtn, &QPushButton::clicked, this, &Tslovnikyform::ExAllBtnClick);
+    placeEachShowing(this);
 }
 
 void Tslovnikyform::showEvent(QShowEvent* event) {
-    centreWindow(this, mainWindowOf(parentWidget()));
     FormShow();
     QDialog::showEvent(event);
 }

@@ -37,11 +37,11 @@ Tvybratslovnikform::Tvybratslovnikform(QWidget* parent) : QDialog(parent) {
     layout->addWidget(ComboBox1);
     layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    placeEachShowing(this);
 }
 
 void Tvybratslovnikform::showEvent(QShowEvent* event) {
     FormShow();
-    centreWindow(this, programMainWindow());
     QDialog::showEvent(event);
 }
 

@@ -11,8 +11,7 @@
 #include <QVBoxLayout>
 
 Twaitform2::Twaitform2(QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      mainWindow_(mainWindow) {
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("waitform2"));
     setWindowTitle(QStringLiteral("Mindgrid!"));
     // Nothing else takes input while the clues load.
@@ -24,11 +23,7 @@ Twaitform2::Twaitform2(QWidget* mainWindow)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->addWidget(Label1);
-}
-
-void Twaitform2::showEvent(QShowEvent* event) {
-    centreWindow(this, mainWindow_);
-    QDialog::showEvent(event);
+    placeEachShowing(this);
 }
 
 void Twaitform2::closeEvent(QCloseEvent* event) { event->ignore(); }

@@ -17,11 +17,7 @@ public:
     QLabel* Label1;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;  // not closed by the user while it loads
-
-private:
-    QWidget* mainWindow_;
 };
 
 // Called by every clue feature before it uses the clue stores. The first call

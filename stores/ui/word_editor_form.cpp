@@ -88,6 +88,7 @@ Tupravitslovaform::Tupravitslovaform(QWidget* parent) : QDialog(parent) {
     layout->addWidget(ListBox1, 1);
     layout->addLayout(side);
     resize(420, 320);
+    placeEachShowing(this);
 }
 
 void Tupravitslovaform::setWords(const std::vector<std::string>& words) { setSortedWords(ListBox1, words); }
@@ -100,7 +101,6 @@ void Tupravitslovaform::setWordLimit(std::size_t letters, std::size_t (*measure)
 }
 
 void Tupravitslovaform::showEvent(QShowEvent* event) {
-    centreWindow(this, programMainWindow());
     QDialog::showEvent(event);
     FormShow();
 }

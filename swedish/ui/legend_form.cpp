@@ -2,8 +2,10 @@
 
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
+#include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui/painter_canvas.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/typed_text.h"
 #include "stores/core/clue_index.h"
 #include "stores/core/word_stores.h"
@@ -19,7 +21,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,6 +52,7 @@ Twaitform3::Twaitform3(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->addWidget(Label1);
+    placeEachShowing(this);
 }
 
 // ---- the editor -----------------------------------------------------------------------
@@ -91,10 +93,8 @@ Tsvelegform::Tsvelegform(QWidget* parent) : QDialog(parent) {
     // A line of a record is one line of the file: a line break typed or pasted
     // into the text becomes a blank.
     Edit1->setValidator(new TypedTextValidator({.lineBreaks = TextRules::LineBreaks::blanked}, Edit1));
-    SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(swedish::kSmallestFontSize, swedish::kLargestFontSize);
-    SpinEdit1->setValue(swedish::kSeparatorFontSize);
+    SpinEdit1 = new ClampingSpinBox(this, "SpinEdit1", swedish::kSmallestFontSize, swedish::kLargestFontSize,
+                                    swedish::kSeparatorFontSize);
     BitBtn7 = makeButton(this, "BitBtn7", QStringLiteral("Upravit text"));
     BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("Vložit oddělovač"));
     BitBtn8 = makeButton(this, "BitBtn8", QStringLiteral("Smazat"));
@@ -145,6 +145,7 @@ Tsvelegform::Tsvelegform(QWidget* parent) : QDialog(parent) {
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &Tsvelegform::ComboBox1Change);
 
     drawPreview();
+    placeEachShowing(this);
 }
 
 QString Tsvelegform::tooManyLines() { return QStringLiteral("Do pole lze vložit nejvýše 10 položek."); }
@@ -219,7 +220,7 @@ void Tsvelegform::lineAppended() {
 }
 
 void Tsvelegform::BitBtn3Click() {
-    if (!legendRecordCopy.appendText(SpinEdit1->value())) {
+    if (!legendRecordCopy.appendText(SpinEdit1->take())) {
         desktop::message(this, tooManyLines());
         return;
     }
@@ -259,7 +260,7 @@ bool Tsvelegform::editSelectedLine() {
         return false;
     }
     legendRecordCopy.setText(number, *text);
-    legendRecordCopy.setFontSize(number, SpinEdit1->value());
+    legendRecordCopy.setFontSize(number, SpinEdit1->take());
     ComboBox1->setItemText(number - 1, toQString(legendRecordCopy.line(number).text));
     // A text edited to the separator's text is a separator now.
     showLine(number);
@@ -273,7 +274,7 @@ bool Tsvelegform::editPending() const {
     const swedish::LegendLine& line = legendRecordCopy.line(number);
     const auto text = fromQString(Edit1->text());
     return !text || swedish::legendText(*text) != line.text ||
-           SpinEdit1->value() != swedish::drawnFontSize(line.fontSize);
+           SpinEdit1->take() != swedish::drawnFontSize(line.fontSize);
 }
 
 void Tsvelegform::accept() {

@@ -17,6 +17,7 @@
 // ComboBox3 (the word down), for the user to copy from; nothing of them goes
 // into the record by itself.
 
+#include "platform/ui/clamping_spin_box.h"
 #include "swedish/core/legend.h"
 
 #include <QDialog>
@@ -25,7 +26,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 class Twaitform3 : public QDialog {
     Q_OBJECT
@@ -75,7 +75,7 @@ public:
     QPushButton* BitBtn6;
     QPushButton* BitBtn3;
     QLineEdit* Edit1;
-    QSpinBox* SpinEdit1;
+    ClampingSpinBox* SpinEdit1;
     QPushButton* BitBtn7;
     QPushButton* BitBtn4;
     QPushButton* BitBtn8;

@@ -1,12 +1,13 @@
 #include "swedish/ui/print_form.h"
 
 #include "formstate/ui/color_combo.h"
+#include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/dialog_buttons.h"
+#include "platform/ui/placement.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,11 +35,9 @@ Ttisksvekriform::Ttisksvekriform(QWidget* parent) : QDialog(parent) {
     const swedish::SkrPrintOptions defaults;
     GroupBox1 = new QGroupBox(QStringLiteral("Možnosti"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    SpinEdit4 = new QSpinBox(GroupBox1);
-    SpinEdit4->setObjectName(QStringLiteral("SpinEdit4"));
     // A negative half-width would only turn the bars inside out.
-    SpinEdit4->setRange(0, swedish::skrprint::largestFrameWidth);
-    SpinEdit4->setValue(defaults.frameWidth);
+    SpinEdit4 = new ClampingSpinBox(GroupBox1, "SpinEdit4", 0, swedish::skrprint::largestFrameWidth,
+                                    defaults.frameWidth);
     Label1 = label(GroupBox1, "Label1", QStringLiteral("Tloušťka okraje"), SpinEdit4);
     ColorComboBox1 = colourBox(GroupBox1, "ColorComboBox1", defaults.clueFill);
     Label2 = label(GroupBox1, "Label2", QStringLiteral("Barva pole legendy"), ColorComboBox1);
@@ -63,9 +62,10 @@ Ttisksvekriform::Ttisksvekriform(QWidget* parent) : QDialog(parent) {
     layout->addWidget(GroupBox1);
     layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    placeEachShowing(this);
 }
 
 swedish::SkrPrintOptions Ttisksvekriform::options() const {
-    return {SpinEdit4->value(), static_cast<Color>(ColorComboBox1->readColorValue()),
+    return {SpinEdit4->take(), static_cast<Color>(ColorComboBox1->readColorValue()),
             static_cast<Color>(ColorComboBox2->readColorValue()), static_cast<Color>(ColorComboBox3->readColorValue())};
 }

@@ -3,6 +3,7 @@
 // One instance serves every window; what the user sets lasts for the run
 // and is not stored.
 
+#include "platform/ui/clamping_spin_box.h"
 #include "swedish/core/skr_print.h"
 
 #include <QDialog>
@@ -10,7 +11,6 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class TColorComboBox;
 
 class Ttisksvekriform : public QDialog {
@@ -23,7 +23,7 @@ public:
 
     QGroupBox* GroupBox1;  // "Možnosti"
     QLabel* Label1;
-    QSpinBox* SpinEdit4;   // "Tloušťka okraje", 0 to 50
+    ClampingSpinBox* SpinEdit4;  // "Tloušťka okraje", 0 to 50
     QLabel* Label2;
     TColorComboBox* ColorComboBox1;  // "Barva pole legendy"
     QLabel* Label3;

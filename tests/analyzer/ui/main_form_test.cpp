@@ -1,12 +1,17 @@
 #include "analyzer_fixture.h"
 
+#include "analyzer/ui/about_box.h"
 #include "analyzer/ui/puzzle_view.h"
 #include "analyzer/ui/results_form.h"
+#include "analyzer/ui/wizard_form.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/file_messages.h"
 #include "support/ui/modal.h"
 
+#include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QWindow>
 
@@ -129,6 +134,38 @@ TEST_F(AnalyzerWindowTest, TitlesReachTheWindowSystemWhole) {
     ASSERT_TRUE(open(writePuzzle("unfinished.osm", {{"A", ""}}, {"a"})));
     EXPECT_EQ(shown.titles, (QStringList{"Analyzer", opened, "Analyzer"}));
     EXPECT_EQ(desktop::boxTitle(), QStringLiteral("Analyzer"));
+}
+
+// The about box and the entry wizard open centred on the main window, the
+// progress of a check on the screen, each wide enough for its whole title.
+TEST_F(AnalyzerWindowTest, DialogsOpenWhereTheyBelongWithTheirWholeTitles) {
+    start();
+    form->setGeometry(30, 40, 560, 420);  // off the screen's centre
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->geometry() == QRect(30, 40, 560, 420); }));
+    const QPoint mainCentre = form->frameGeometry().center();
+    const QPoint screenCentre = form->screen()->availableGeometry().center();
+    const auto check = [](QWidget* dialog, const QPoint& centre) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        const int titleBar = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+        EXPECT_GE(dialog->width(), QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + 4 * titleBar);
+        EXPECT_LE((dialog->frameGeometry().center() - centre).manhattanLength(), 1);
+    };
+    whenDialog<analyzer::TAboutBox>([&](analyzer::TAboutBox* about) {
+        check(about, mainCentre);
+        about->reject();
+    });
+    form->acAbout->trigger();
+    whenDialog<analyzer::Twizardform>([&](analyzer::Twizardform* wizard) {
+        check(wizard, mainCentre);
+        wizard->reject();
+    });
+    form->acWizard->trigger();
+    form->Form2->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Form2));
+    check(form->Form2, screenCentre);
+    form->Form2->hide();
 }
 
 TEST_F(AnalyzerWindowTest, EmptyCommandLineLoadsNothing) {

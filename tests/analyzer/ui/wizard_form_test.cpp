@@ -3,6 +3,7 @@
 #include "analyzer/ui/puzzle_view.h"
 #include "analyzer/ui/wizard_form.h"
 #include "support/ui/modal.h"
+#include "support/ui/typing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,4 +103,30 @@ TEST_F(AnalyzerWindowTest, WizardCancelLeavesThePuzzle) {
     EXPECT_FALSE(form->Form2->busy());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Analyzer"));
     EXPECT_FALSE(form->acAnalyzovat->isEnabled());
+}
+
+// A size typed past 0 to 255 is taken as the nearest bound when the page changes.
+TEST_F(AnalyzerWindowTest, WizardSizesTypedPastTheRangeAreTakenAsTheNearestBound) {
+    start();
+    struct Case {
+        const char* columns;
+        const char* rows;
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{"999", "3", 255, 3}, Case{"4", "99999999999999999999", 4, 255}}) {
+        SCOPED_TRACE(std::string(c.columns) + " x " + c.rows);
+        whenDialog<Twizardform>([&](Twizardform* wizard) {
+            typeOver(wizard->SpinEdit1, QString::fromLatin1(c.columns));
+            typeOver(wizard->SpinEdit2, QString::fromLatin1(c.rows));
+            EXPECT_EQ(wizard->SpinEdit2->text(), QString::fromLatin1(c.rows)) << "every key typed";
+            wizard->btndalsi->click();
+            EXPECT_EQ(wizard->SpinEdit1->text(), QString::number(c.width));
+            EXPECT_EQ(wizard->SpinEdit2->text(), QString::number(c.height));
+            EXPECT_EQ(wizard->wizard().width(), c.width);
+            EXPECT_EQ(wizard->wizard().height(), c.height);
+            wizard->Button3->click();
+        });
+        form->acWizard->trigger();
+    }
 }

@@ -57,10 +57,12 @@ protected:
     }
     std::string savedConfig() const { return folder.read("mindgrid.cfg"); }
 
-    // Creates the program's forms and shows the frame, as the program starts.
+    // Creates the program's forms and shows the frame, as the program starts,
+    // and returns once the frame, on the screen, has opened what it opens at start.
     TMindgridMainForm* start(const QStringList& parameters = {}) {
         createForms(parameters);
         MindgridMainForm->show();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !MindgridMainForm->showPending(); }));
         return MindgridMainForm;
     }
 

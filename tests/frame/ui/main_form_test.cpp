@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QStatusTipEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <filesystem>
 
@@ -456,6 +458,23 @@ TEST_F(FrameTest, TheCommandLineOpensOneFile) {
         }
         destroyForms();
     }
+}
+
+TEST_F(FrameTest, AMessageAboutTheCommandLineDocumentStandsOverTheFrameOnTheScreen) {
+    writeConfig(exampleConfig);
+    desktop::hooks().box = nullptr;  // the message box itself
+    bool shown = false;
+    whenDialog<QMessageBox>([&](QMessageBox* box) {
+        shown = true;
+        EXPECT_EQ(box->text(), QStringLiteral("Z přípony souboru nelze určit typ křížovky."));
+        EXPECT_EQ(box->parentWidget(), MindgridMainForm);
+        EXPECT_TRUE(MindgridMainForm->windowHandle()->isExposed()) << "the frame is not on the screen yet";
+        EXPECT_TRUE(MindgridMainForm->frameGeometry().contains(box->frameGeometry())) << "not over the frame";
+        box->accept();
+    });
+    start({"/tmp/seznam.txt"});
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(windows().isEmpty());
 }
 
 TEST_F(FrameTest, TheSettingsChooseTheWindowAtStart) {
