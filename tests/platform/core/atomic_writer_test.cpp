@@ -120,23 +120,20 @@ TEST(AtomicWriter, TheNextSaveRemovesOnlyItsOwnAbandonedTemporaries) {
     folder.write(".list.txt.a1B2c3", "looks like a temporary of another program");
 
     // A temporary locked as a save still running holds it (here the test holds the lock).
-    const fs::path running = leftoverOfKilledSave(target);
-    const int held = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    RunningSaveLeftover running(target);
     const fs::path abandoned = leftoverOfKilledSave(target);
     const fs::path othersLeftover = leftoverOfKilledSave(other);
-    EXPECT_TRUE(fs::exists(running)) << "the killed saves left the locked temporary alone";
+    EXPECT_TRUE(fs::exists(running.path())) << "the killed saves left the locked temporary alone";
 
     ASSERT_TRUE(writeFileAtomic(target, "new"));
     EXPECT_FALSE(fs::exists(abandoned));
-    EXPECT_TRUE(fs::exists(running)) << "a running save keeps its temporary";
+    EXPECT_TRUE(fs::exists(running.path())) << "a running save keeps its temporary";
     EXPECT_TRUE(fs::exists(othersLeftover)) << "another file's temporary stays";
     EXPECT_EQ(readAll(target), "new");
 
-    ::close(held);
+    running.release();
     ASSERT_TRUE(writeFileAtomic(target, "newer"));
-    EXPECT_FALSE(fs::exists(running)) << "once its save is gone, it is a leftover";
+    EXPECT_FALSE(fs::exists(running.path())) << "once its save is gone, it is a leftover";
     ASSERT_TRUE(writeFileAtomic(other, "other again"));
     EXPECT_EQ(namesIn(folder.path()),
               (std::set<std::string>{"list.txt", "other.txt", "notes.txt", ".list.txt.a1B2c3"}));
@@ -153,21 +150,17 @@ TEST(AtomicWriter, RemovingTheLeftoversOfAFileTakesOnlyItsAbandonedTemporaries) 
     ASSERT_TRUE(writeFileAtomic(other, "other"));
     fs::create_symlink("list.txt", folder / "link");
 
-    const fs::path running = leftoverOfKilledSave(target);
-    const int held = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const RunningSaveLeftover running(target);
     const fs::path abandoned = leftoverOfKilledSave(target);
     const fs::path othersLeftover = leftoverOfKilledSave(other);
 
     folder.write("list.txt", "as opened");  // not through the writer, which would clean up itself
 
     removeKilledSaveLeftovers(folder / "link");
-    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"list.txt", "other.txt", "link", running.filename(),
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"list.txt", "other.txt", "link", running.path().filename(),
                                                              othersLeftover.filename()}));
     EXPECT_FALSE(fs::exists(abandoned));
     EXPECT_EQ(readAll(target), "as opened");
-    ::close(held);
 }
 
 TEST(AtomicWriter, SavesOfOneFileFromManyThreadsAllSucceed) {

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,4 +102,16 @@ fs::path leftoverOfKilledSave(const fs::path& target) {
         if (name && fs::exists(folder / *name)) return folder / *name;
     }
     throw std::runtime_error("no save was caught midway");
+}
+
+RunningSaveLeftover::RunningSaveLeftover(const fs::path& target) : path_(leftoverOfKilledSave(target)) {
+    held_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (held_ < 0 || ::flock(held_, LOCK_EX) != 0) throw std::runtime_error("the leftover could not be locked");
+}
+
+RunningSaveLeftover::~RunningSaveLeftover() { release(); }
+
+void RunningSaveLeftover::release() {
+    if (held_ >= 0) ::close(held_);
+    held_ = -1;
 }

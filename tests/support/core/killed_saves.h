@@ -48,3 +48,21 @@ std::optional<std::string> awaitNewFile(Saver& saver, const std::filesystem::pat
 
 // The leftover temporary a save of `target` leaves when it is killed while it writes.
 std::filesystem::path leftoverOfKilledSave(const std::filesystem::path& target);
+
+// The leftover of a killed save of `target` that a save still running holds
+// locked: the writer must leave it alone until the lock is gone. The lock goes
+// with release() or the end of the object.
+class RunningSaveLeftover {
+public:
+    explicit RunningSaveLeftover(const std::filesystem::path& target);
+    ~RunningSaveLeftover();
+    RunningSaveLeftover(const RunningSaveLeftover&) = delete;
+    RunningSaveLeftover& operator=(const RunningSaveLeftover&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    void release();
+
+private:
+    std::filesystem::path path_;
+    int held_ = -1;
+};

@@ -168,10 +168,7 @@ TEST_F(OsmWindowTest, AFileInAFolderWithParenthesesIsSavedBackToItself) {
 TEST_F(OsmWindowTest, OpeningAPuzzleRemovesTheLeftoversOfItsKilledSaves) {
     TMindgridMainForm* frame = start();
     const fs::path path = folder / "rebus.osm";
-    const fs::path running = leftoverOfKilledSave(path);
-    const int held = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);  // as a save still running holds it
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const RunningSaveLeftover running(path);
     const fs::path abandoned = leftoverOfKilledSave(path);
     const fs::path othersLeftover = leftoverOfKilledSave(folder / "jiny.osm");
     folder.write("rebus.osm", pausedPuzzle());  // not through the writer, which would clean up itself
@@ -180,9 +177,8 @@ TEST_F(OsmWindowTest, OpeningAPuzzleRemovesTheLeftoversOfItsKilledSaves) {
     ASSERT_EQ(windows().size(), 1);
     EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(' ').toStdString();
     EXPECT_FALSE(fs::exists(abandoned));
-    EXPECT_TRUE(fs::exists(running)) << "a running save keeps its temporary";
+    EXPECT_TRUE(fs::exists(running.path())) << "a running save keeps its temporary";
     EXPECT_TRUE(fs::exists(othersLeftover)) << "another file's leftover waits for that file";
-    ::close(held);
 }
 
 TEST_F(OsmWindowTest, AnOpenedPuzzleIsFinishedWhenEveryCellHoldsTextAndPausedOtherwise) {
