@@ -2,7 +2,7 @@
 // as every later time, and is wide enough for its whole title.
 
 #include "tests/frame/ui/frame_fixture.h"
-#include "tests/swedish/ui/swedish_test_forms.h"
+#include "tests/app/ui/program_kinds.h"
 
 #include "crisscross/ui/child_krs.h"
 #include "crisscross/ui/digit_table_form.h"
@@ -38,10 +38,7 @@ class DialogPlacementTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        registerDocumentKind(crissCrossDocument, [] { return new TMDIChildKrs; });
-        registerSwedishForms();
-        registerKindForm(KindFormPlace::afterQuestionDialog, tiskkriform);
-        registerKindForm(KindFormPlace::afterQuestionDialog, krspiscisform);
+        registerProgramKinds();
         writeConfig({0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     }
 };

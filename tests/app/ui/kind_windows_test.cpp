@@ -1,6 +1,7 @@
 // What every kind of document window does alike, checked once over the four
 // kinds in the running frame.
 
+#include "tests/app/ui/program_kinds.h"
 #include "tests/document/ui/document_checks.h"
 #include "tests/frame/ui/frame_fixture.h"
 
@@ -21,6 +22,7 @@
 #include "wordsearch/ui/child_osm.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -90,6 +92,7 @@ protected:
 
     void SetUp() override {
         Base::SetUp();
+        registerProgramKinds();
         this->writeConfig({0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     }
 
@@ -244,6 +247,12 @@ TYPED_TEST(KindWindowTest, EveryShortcutRunsItsOneActionWhileTheWindowIsActive) 
             SCOPED_TRACE(c.key);
             if (c.action == std::string_view("FileNew1"))
                 whenDialog<Tnovyform>([](Tnovyform* form) { form->BitBtn2->click(); });
+            // A kind's own print options ("Tisk klasické křížovky") are cancelled too.
+            std::optional<ModalAnswers> printOptions;
+            if (c.action == std::string_view(own.print))
+                printOptions.emplace([](QWidget* dialog) {
+                    if (auto* options = qobject_cast<QDialog*>(dialog)) options->reject();
+                });
             EXPECT_EQ(this->actionsRunBy(QKeySequence(QString::fromLatin1(c.key))),
                       QStringList{QLatin1String(c.action)});
         }

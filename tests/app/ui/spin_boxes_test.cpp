@@ -4,7 +4,7 @@
 
 #include "tests/document/ui/document_checks.h"
 #include "tests/frame/ui/frame_fixture.h"
-#include "tests/swedish/ui/swedish_test_forms.h"
+#include "tests/app/ui/program_kinds.h"
 
 #include "crossword/ui/child_kriz.h"
 #include "crossword/ui/print_form.h"
@@ -32,11 +32,7 @@ class SpinBoxTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        registerDocumentKind(wordSearchDocument, [] { return new TMDIChildOsm; });
-        registerDocumentKind(crosswordDocument, [] { return new TMDIChildKriz; });
-        registerDocumentKind(swedishDocument, [] { return new TMDIChildSveKriz; });
-        registerSwedishForms();
-        registerKindForm(KindFormPlace::afterQuestionDialog, tiskkriform);
+        registerProgramKinds();
         writeConfig({0, 0, 0, 0, 25, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         start();
         legendsLoaded = true;
