@@ -2,8 +2,9 @@
 // as every later time, and is wide enough for its whole title.
 
 #include "tests/frame/ui/frame_fixture.h"
-#include "tests/app/ui/program_kinds.h"
+#include "tests/swedish/ui/swedish_test_forms.h"
 
+#include "app/program_kinds.h"
 #include "crisscross/ui/child_krs.h"
 #include "crisscross/ui/digit_table_form.h"
 #include "crossword/ui/print_form.h"

@@ -1,10 +1,10 @@
 // What every kind of document window does alike, checked once over the four
 // kinds in the running frame.
 
-#include "tests/app/ui/program_kinds.h"
 #include "tests/document/ui/document_checks.h"
 #include "tests/frame/ui/frame_fixture.h"
 
+#include "app/program_kinds.h"
 #include "crisscross/ui/child_krs.h"
 #include "crossword/ui/child_kriz.h"
 #include "document/ui/designer_form.h"

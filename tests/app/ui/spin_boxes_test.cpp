@@ -4,8 +4,9 @@
 
 #include "tests/document/ui/document_checks.h"
 #include "tests/frame/ui/frame_fixture.h"
-#include "tests/app/ui/program_kinds.h"
+#include "tests/swedish/ui/swedish_test_forms.h"
 
+#include "app/program_kinds.h"
 #include "crossword/ui/child_kriz.h"
 #include "crossword/ui/print_form.h"
 #include "document/ui/picture_form.h"
