@@ -1,4 +1,5 @@
 #include "analyzer/ui/about_box.h"
+
 #include "platform/ui/placement.h"
 
 #include <QFrame>

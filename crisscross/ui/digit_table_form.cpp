@@ -1,6 +1,6 @@
 #include "crisscross/ui/digit_table_form.h"
-#include "platform/ui/placement.h"
 
+#include "platform/ui/placement.h"
 #include "platform/ui/typed_text.h"
 
 #include <QHeaderView>

@@ -37,20 +37,20 @@ public:
     // "Velikosti nelze uložit. Chyba zápisu do souboru." and why.
     static QString saveFailure(const WriteResult& written);
 
-    RadioGroup* RadioGroup1;  // "Označení řádků"
-    RadioGroup* RadioGroup2;  // "Označení sloupců"
+    RadioGroup* RadioGroup1;     // "Označení řádků"
+    RadioGroup* RadioGroup2;     // "Označení sloupců"
     ClampingSpinBox* SpinEdit1;  // "Velikost polí"
     ClampingSpinBox* SpinEdit2;  // "Velikost písma křížovky (popis)"
     ClampingSpinBox* SpinEdit3;  // "Velikost písma v legendě"
     ClampingSpinBox* SpinEdit4;  // "Tloušťka oddělovačů a okraje"
-    QGroupBox* GroupBox1;     // "Tisknout"
-    QCheckBox* CheckBox1;     // "Křížovku"
-    QCheckBox* CheckBox4;     // "Oddělovače slov"
-    QCheckBox* CheckBox3;     // "Legendu vodorovně"
-    QCheckBox* CheckBox2;     // "Legendu svisle"
-    QPushButton* BitBtn1;     // "&Tisknout"
-    QPushButton* BitBtn2;     // "&Storno"
-    QPushButton* Button1;     // "Uložit velikosti"
+    QGroupBox* GroupBox1;        // "Tisknout"
+    QCheckBox* CheckBox1;        // "Křížovku"
+    QCheckBox* CheckBox4;        // "Oddělovače slov"
+    QCheckBox* CheckBox3;        // "Legendu vodorovně"
+    QCheckBox* CheckBox2;        // "Legendu svisle"
+    QPushButton* BitBtn1;        // "&Tisknout"
+    QPushButton* BitBtn2;        // "&Storno"
+    QPushButton* Button1;        // "Uložit velikosti"
 };
 
 // The one instance, from createForms to destroyForms.

@@ -1,7 +1,6 @@
 #include "document/core/document_kinds.h"
 
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -29,13 +28,6 @@ std::string lowerCaseExtension(std::string_view path) {
     for (char& c : extension)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return extension;
-}
-
-// Whether a file, anything but a folder, stands at `path` (a link is followed).
-bool fileStandsAt(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 }  // namespace

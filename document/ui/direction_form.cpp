@@ -1,4 +1,5 @@
 #include "document/ui/direction_form.h"
+
 #include "platform/ui/placement.h"
 
 #include <QHBoxLayout>

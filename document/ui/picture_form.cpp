@@ -34,7 +34,6 @@ namespace {
 // font's points into pixels.
 constexpr int dotsPerMeter = 3780;
 
-
 QLabel* label(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
     auto* result = new QLabel(text, parent);
     result->setObjectName(QLatin1String(name));

@@ -26,8 +26,6 @@ public:
     QLabel* weblabel;
     QLabel* maillabel;
     QPushButton* OKButton;
-
-protected:
 };
 
 extern TAboutBox* AboutBox;

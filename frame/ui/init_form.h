@@ -14,6 +14,4 @@ public:
     void setText(const QString& text);
 
     QLabel* Label1;
-
-protected:
 };

@@ -23,8 +23,6 @@ public:
     QRadioButton* radiosvekri;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
-
-protected:
 };
 
 extern Tnovyform* novyform;

@@ -160,6 +160,33 @@ Folder openFolder(const fs::path& path) {
     return folder;
 }
 
+// Where a save of a path goes: the file it replaces (see finalTarget), that
+// file's name, and its folder, opened.
+struct SaveSite {
+    fs::path target;
+    std::string name;
+    Folder folder;
+};
+
+// Nothing when the path leads to no file a save could write; `failure` then
+// tells why.
+std::optional<SaveSite> saveSiteOf(const fs::path& path, int& failure) {
+    std::optional<fs::path> target = finalTarget(path, failure);
+    if (!target) return std::nullopt;
+    std::string name = target->filename().string();
+    // A path that names a folder ("dir/", "..") has no file name to write.
+    if (name.empty() || name == "." || name == "..") {
+        failure = EISDIR;
+        return std::nullopt;
+    }
+    Folder folder = openFolder(target->has_parent_path() ? target->parent_path() : fs::path("."));
+    if (!folder.fd) {
+        failure = errno;
+        return std::nullopt;
+    }
+    return SaveSite{std::move(*target), std::move(name), std::move(folder)};
+}
+
 // Removes `name` when it is a leftover: a regular file whose lock nobody holds.
 void removeIfAbandoned(int folder, const std::string& name) {
     struct stat before {};
@@ -237,8 +264,8 @@ void keepOwnerAndMode(int fd, const struct stat& old) {
     static_cast<void>(::fchmod(fd, old.st_mode & 07777));
 }
 
-// Writes all of `bytes` and syncs them; 0, or the errno of the step that failed.
-int writeAllAndSync(int fd, std::string_view bytes) {
+// Writes all of `bytes`; 0, or the errno of the write that failed.
+int writeAll(int fd, std::string_view bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -247,7 +274,7 @@ int writeAllAndSync(int fd, std::string_view bytes) {
         if (n == 0) return EIO;  // nothing taken and no reason given
         written += static_cast<std::size_t>(n);
     }
-    return ::fsync(fd) == 0 ? 0 : errno;
+    return 0;
 }
 
 // Whether this process may write the existing file `name` itself, as opening
@@ -286,7 +313,7 @@ WriteResult writeInPlace(int folder, const std::string& name, const struct stat&
             return WriteResult::failed(failure, Step::write, true);
         }
     }
-    int failure = writeAllAndSync(fd.get(), bytes);
+    int failure = writeAll(fd.get(), bytes);
     if (failure == 0 && (::ftruncate(fd.get(), newSize) != 0 || ::fsync(fd.get()) != 0)) failure = errno;
     if (failure != 0) return WriteResult::failed(failure, Step::write, true);
     return {};
@@ -306,23 +333,24 @@ const std::error_category& contentErrorCategory() {
     return category;
 }
 
+bool fileStandsAt(const std::filesystem::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return !error && fs::exists(status) && !fs::is_directory(status);
+}
+
 WriteResult refusedContent(const std::filesystem::path& path) {
-    std::error_code ignored;
-    const bool hadFile = fs::exists(path, ignored) && !fs::is_directory(path, ignored);
     return {std::error_code(static_cast<int>(ContentError::unstorable), contentErrorCategory()),
-            WriteResult::Step::write, hadFile};
+            WriteResult::Step::write, fileStandsAt(path)};
 }
 
 WriteResult writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
     using Step = WriteResult::Step;
     int failure = 0;
-    const std::optional<fs::path> target = finalTarget(path, failure);
-    if (!target) return WriteResult::failed(failure, Step::open, false);
-    const std::string name = target->filename().string();
-    // A path that names a folder ("dir/", "..") has no file name to write.
-    if (name.empty() || name == "." || name == "..") return WriteResult::failed(EISDIR, Step::open, false);
-    const Folder folder = openFolder(target->has_parent_path() ? target->parent_path() : fs::path("."));
-    if (!folder.fd) return WriteResult::failed(errno, Step::open, false);
+    const std::optional<SaveSite> site = saveSiteOf(path, failure);
+    if (!site) return WriteResult::failed(failure, Step::open, false);
+    const std::string& name = site->name;
+    const Folder& folder = site->folder;
 
     struct stat old {};
     const bool exists = ::fstatat(folder.fd.get(), name.c_str(), &old, 0) == 0;
@@ -345,7 +373,8 @@ WriteResult writeFileAtomic(const std::filesystem::path& path, std::string_view 
     }
     if (exists) keepOwnerAndMode(temporary->fd.get(), old);
     // The lock is held until the descriptor closes, after the rename.
-    failure = writeAllAndSync(temporary->fd.get(), bytes);
+    failure = writeAll(temporary->fd.get(), bytes);
+    if (failure == 0 && ::fsync(temporary->fd.get()) != 0) failure = errno;
     if (failure == 0 && ::renameat(folder.fd.get(), temporary->name.c_str(), folder.fd.get(), name.c_str()) != 0)
         failure = errno;
     if (failure != 0) {
@@ -361,12 +390,8 @@ WriteResult writeFileAtomic(const std::filesystem::path& path, std::string_view 
 
 void removeKilledSaveLeftovers(const std::filesystem::path& path) {
     int failure = 0;
-    const std::optional<fs::path> target = finalTarget(path, failure);
-    if (!target) return;
-    const std::string name = target->filename().string();
-    if (name.empty() || name == "." || name == "..") return;
-    const Folder folder = openFolder(target->has_parent_path() ? target->parent_path() : fs::path("."));
-    if (folder.fd && folder.readable) removeLeftovers(folder.fd.get(), temporaryPrefix(name));
+    if (const std::optional<SaveSite> site = saveSiteOf(path, failure); site && site->folder.readable)
+        removeLeftovers(site->folder.fd.get(), temporaryPrefix(site->name));
 }
 
 namespace {

@@ -402,7 +402,7 @@ WriteResult writeWorkbook(const Workbook& book, const std::filesystem::path& pat
     try {
         bytes = workbookFile(book);
     } catch (const std::bad_alloc&) {
-        return WriteResult::failed(ENOMEM, WriteResult::Step::write, refusedContent(path).hadFile);
+        return WriteResult::failed(ENOMEM, WriteResult::Step::write, fileStandsAt(path));
     } catch (const std::exception&) {
         return refusedContent(path);  // a record longer than the format takes
     }

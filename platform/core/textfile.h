@@ -234,6 +234,10 @@ struct WriteResult {
 enum class ContentError { unstorable = 1 };  // the content does not fit the file's format
 const std::error_category& contentErrorCategory();
 
+// Whether a file, anything but a folder, stands at `path` (a link is followed):
+// a save there replaces one, an opening there finds one.
+bool fileStandsAt(const std::filesystem::path& path);
+
 // A write of a content its format cannot hold (a line break inside a line, a
 // text too long for its cell, a grid of the wrong size), refused before `path`
 // was touched; hadFile tells whether a file stands there.

@@ -1,6 +1,7 @@
 #include "stores/core/clue_index.h"
 
 #include "platform/core/textfile.h"
+#include "stores/core/word_stores.h"
 
 #include <map>
 #include <memory>
@@ -48,7 +49,7 @@ std::vector<std::string> ClueIndex::clues(std::string_view word) {
 }
 
 void ClueIndex::remember(const std::string& word, const std::string& clue) {
-    if (word.empty() || word.find('@') != std::string::npos || holdsControlCharacter(word)) return;
+    if (!isStorableWord(word) || word.find('@') != std::string::npos) return;
     const std::string stored = blankControlCharacters(clue);
     takeInNewPairs();
     const auto found = places_.find(word);

@@ -1,8 +1,8 @@
 #include "swedish/ui/legend_form.h"
 
+#include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
-#include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/placement.h"
