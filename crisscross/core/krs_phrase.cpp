@@ -40,6 +40,24 @@ std::string encodeTajenka(std::string_view secretPhrase, const DigitTable& table
     return coded;
 }
 
+std::string phraseCellDigits(std::string_view secretPhrase, const DigitTable& table, bool chAsOneLetter) {
+    std::string digits;
+    for (const char letter : phraseLetters(secretPhrase, chAsOneLetter)) {
+        const auto at = std::find(table.begin(), table.end(), tableEntryOf(letter, chAsOneLetter));
+        if (at != table.end()) digits += static_cast<char>('0' + (at - table.begin()));
+        if (digits.size() == krs::maxTextLength) break;
+    }
+    return digits;
+}
+
+std::string recodedPhraseCell(std::string_view text, const DigitTable& before, const DigitTable& after) {
+    if (text.size() != 1 || !allDigits(text)) return std::string(text);
+    const std::string& letter = before[static_cast<std::size_t>(text[0] - '0')];
+    if (!digitInUse(letter)) return {};
+    const auto at = std::find(after.begin(), after.end(), letter);
+    return at == after.end() ? std::string() : std::string(1, static_cast<char>('0' + (at - after.begin())));
+}
+
 bool phraseFitsDigits(std::string_view secretPhrase) {
     return std::min(distinctPhraseLetters(secretPhrase, false), distinctPhraseLetters(secretPhrase, true)) <=
            krs::digitCount;

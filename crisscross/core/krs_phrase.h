@@ -22,6 +22,18 @@ std::optional<DigitTable> assignDigitsToLetters(std::string_view secretPhrase, b
 // digits.
 std::string encodeTajenka(std::string_view secretPhrase, const DigitTable& table, bool chAsOneLetter);
 
+// The phrase as its secret-phrase cells spell it: for each of its letters in
+// order, the lowest digit whose table entry is that letter; a letter no digit
+// stands for adds nothing. This is what the designer places, one digit a
+// cell. Where no letter stands under two digits it equals encodeTajenka.
+std::string phraseCellDigits(std::string_view secretPhrase, const DigitTable& table, bool chAsOneLetter);
+
+// What a secret-phrase cell holding `text` holds once the table `before` is
+// changed to `after`: a digit becomes the lowest digit that now stands for the
+// letter it stood for, or nothing when none does (nor when it stood for no
+// letter); any other text stays.
+std::string recodedPhraseCell(std::string_view text, const DigitTable& before, const DigitTable& after);
+
 // Whether the phrase's distinct letters fit the ten digits with "ch" as one
 // letter or as two: a stored puzzle does not say which way it was made.
 bool phraseFitsDigits(std::string_view secretPhrase);

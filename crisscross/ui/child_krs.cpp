@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -257,7 +258,7 @@ void TMDIChildKrs::designerOpening(GridShape& shape, DesignerOffer& offer) {
         }
     // The secret-phrase tool and the digits come with a phrase only.
     offer.tools.secretPhrase = offer.tools.digits = hasSecretPhrase;
-    if (hasSecretPhrase) offer.digits = codedSecretPhrase;
+    if (hasSecretPhrase) offer.digits = phraseCellDigits(secretPhrase, digitTable, crissCrossSettings.chAsOneLetter());
     textsBeforeDesigner_ = cellTexts(cells);
 }
 
@@ -281,6 +282,29 @@ void TMDIChildKrs::shapeDesigned(const GridShape& designed) {
 
 // ---- the secret phrase ----------------------------------------------------
 
+void TMDIChildKrs::changeSecretCells(const std::function<std::string(const std::string&)>& change) {
+    CellGrid& cells = grid();
+    bool changed = false;
+    {
+        GridCells::Batch batch(cells);
+        for (int row = 1; row <= cells.currentRows(); ++row)
+            for (int col = 1; col <= cells.currentCols(); ++col) {
+                if (cells.isHidden(col, row) || !letterUse[col][row].secret()) continue;
+                const std::string text = cells.cellText(col, row);
+                std::string next = change(text);
+                if (next == text) continue;
+                cells.setText(col, row, std::move(next));
+                changed = true;
+            }
+    }
+    // The numbers were read from the cells as they were.
+    if (changed) dropNumbers();
+}
+
+void TMDIChildKrs::clearSecretCells() {
+    changeSecretCells([](const std::string&) { return std::string(); });
+}
+
 void TMDIChildKrs::zadattajenkuExecute() {
     const bool chAsOne = crissCrossSettings.chAsOneLetter();
     // Each character of the phrase becomes one digit.
@@ -291,6 +315,7 @@ void TMDIChildKrs::zadattajenkuExecute() {
     if (phrase == secretPhrase) return;
 
     if (phrase.empty()) {
+        clearSecretCells();
         secretPhrase.clear();
         codedSecretPhrase.clear();
         hasSecretPhrase = false;
@@ -305,6 +330,9 @@ void TMDIChildKrs::zadattajenkuExecute() {
         desktop::warning(this, tooManyLettersText());
         return;
     }
+    // The digits of the old phrase spell nothing of the new one: the designer
+    // places the new phrase whole.
+    clearSecretCells();
     secretPhrase = phrase;
     digitTable = *table;
     hasSecretPhrase = true;
@@ -335,7 +363,10 @@ bool TMDIChildKrs::prirazeniciselExecute() {
         }
         table[digit] = trimmedPhrase(fromQString(text).value_or(std::string()), krs::maxTextLength);
     }
-    digitTable = table;
+    // The secret-phrase cells go on spelling the phrase: each digit becomes
+    // the one that now stands for its letter.
+    const DigitTable before = std::exchange(digitTable, table);
+    changeSecretCells([&](const std::string& text) { return recodedPhraseCell(text, before, digitTable); });
     codedSecretPhrase = encodeTajenka(secretPhrase, digitTable, crissCrossSettings.chAsOneLetter());
     buildKey();
     return true;

@@ -14,9 +14,15 @@
 // `ListBox1` shows `numberList` and nothing else: what empties one empties
 // both, and the file, the print and the export take the same list.
 //
+// The digits in the secret-phrase cells spell the phrase under the digit
+// table as it is: a new phrase empties those cells for the designer to place
+// it whole, a changed table gives each of them the digit that now stands for
+// its letter.
+//
 // The numbers and the digit key belong to the grid and the phrase they were
 // made for. Whatever changes the cells under them (clearing the digits, a
-// resize, a template, a designer use that changes a cell's text) drops both;
+// resize, a template, a designer use that changes a cell's text, a phrase or
+// table that changes a secret-phrase cell) drops both;
 // a new phrase or digit table builds the digit key of the numbers listed again.
 
 #include "crisscross/core/krs_document.h"
@@ -27,6 +33,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,7 +131,8 @@ protected:
     // actions on again.
     void clearForTemplate() override;
     // The designer shows the digits the secret-phrase cells hold already and
-    // those of the coded phrase to place; a red cell is a secret-phrase cell
+    // offers the phrase to place, one digit a letter (the lowest that stands
+    // for it: phraseCellDigits); a red cell is a secret-phrase cell
     // holding the digit placed in it. A cell blocked, opened or given another
     // digit drops the numbers and their key.
     void designerOpening(GridShape& shape, DesignerOffer& offer) override;
@@ -145,6 +153,11 @@ private:
     // without numbers.
     void buildKey();
     void enableAfterClearing();
+    // Gives every secret-phrase cell the text `change` makes of its own; a
+    // cell changed drops the numbers.
+    void changeSecretCells(const std::function<std::string(const std::string&)>& change);
+    // The secret-phrase cells lose their digits.
+    void clearSecretCells();
 
     WorkerRuns<CrissCrossResult> runs_;  // the run whose result the window takes
     std::unique_ptr<CrissCrossWorker> worker_;

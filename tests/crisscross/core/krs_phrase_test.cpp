@@ -71,3 +71,28 @@ TEST(CrissCrossPhrase, TheCodedPhraseKeepsTo255Digits) {
     EXPECT_TRUE(allDigits("0213"));
     EXPECT_FALSE(allDigits("ab"));
 }
+
+TEST(CrissCrossPhrase, ASecretPhraseCellFollowsItsLetterToItsNewDigit) {
+    const DigitTable before = table({"p", "e", "s", "ch"});
+    struct Case {
+        const char* text;
+        DigitTable after;
+        const char* recoded;
+    };
+    const Case cases[] = {
+        {"0", table({"s", "e", "p"}), "2"},
+        {"0", table({" ", "e", "s", "p", " ", "p"}), "3"},  // the lowest of two
+        {"1", table({"p", "x", "s"}), ""},                  // no digit stands for e now
+        {"3", table({"ch"}), "0"},
+        {"7", table({"p", "e", "s"}), ""},  // a digit that stood for no letter
+        {"", table({"s", "e", "p"}), ""},
+        {"@", table({"s", "e", "p"}), "@"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(recodedPhraseCell(c.text, before, c.after), c.recoded);
+    }
+    // The cells spell each letter once, by its lowest digit.
+    EXPECT_EQ(phraseCellDigits("chata", table({"ch", "a", "t", " ", " ", "a"}), true), "0121");
+    EXPECT_EQ(phraseCellDigits("pes", table({"p", "x", "s"}), false), "02");
+}

@@ -193,7 +193,8 @@ TEST_F(KrsWindowTest, TheDesignerMarksSecretPhraseCellsAndItsDigitsBecomeTheirTe
     Tnavrharform& form = *navrharform;
     draw(window, {"r5.", "b.r"});
     window->hasSecretPhrase = true;
-    window->codedSecretPhrase = "1213";
+    window->secretPhrase = "babc";
+    window->digitTable = {" ", "b", "a", "c", " ", " ", " ", " ", " ", " "};
 
     whenModal([&](QWidget* dialog) {
         ASSERT_EQ(dialog, &form);

@@ -17,8 +17,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -81,16 +83,28 @@ std::string workbookOf(const KrsDocument& document) {
 }
 
 // "Tajenka": `typed` entered, the digit table confirmed as assigned.
-void enterPhrase(TMDIChildKrs* window, const QString& typed) {
+// Answers the phrase dialog with `typed` and the digit table with the
+// letters given (digit → letter), confirmed.
+void answerPhraseAndTable(const QString& typed, const std::vector<std::pair<int, QString>>& letters,
+                          const std::function<void()>& act) {
     ModalAnswers answers([&](QWidget* dialog) {
         if (auto* form = qobject_cast<Ttajenkaform*>(dialog)) {
             form->inputboxtajenka->setText(typed);
             form->BitBtn1->click();
         } else if (auto* table = qobject_cast<Tkrspiscisform*>(dialog)) {
+            for (const auto& [digit, letter] : letters) table->StringGrid1->item(1, digit)->setText(letter);
             table->btnok->click();
         }
     });
-    window->zadattajenku->trigger();
+    act();
+}
+
+void enterPhrase(TMDIChildKrs* window, const QString& typed) {
+    answerPhraseAndTable(typed, {}, [&] { window->zadattajenku->trigger(); });
+}
+
+void changeTable(TMDIChildKrs* window, const std::vector<std::pair<int, QString>>& letters) {
+    answerPhraseAndTable({}, letters, [&] { window->prirazenicisel->trigger(); });
 }
 
 }  // namespace
@@ -223,7 +237,7 @@ TEST_F(KrsWindowTest, AfterClearingTheDigitsTheListTheFileAndThePrintHoldNoNumbe
     EXPECT_EQ(saved.lastDigitKeyLine, -1);
 }
 
-TEST_F(KrsWindowTest, NumbersAndKeyGoWhenTheCellsChangeAndTheKeyFollowsANewPhrase) {
+TEST_F(KrsWindowTest, NumbersAndKeyGoWhenTheCellsChangeAndTheKeyFollowsANewTable) {
     TMindgridMainForm* frame = start();
     TMDIChildKrs* made = newKrs();
     ASSERT_NE(made, nullptr);
@@ -282,9 +296,14 @@ TEST_F(KrsWindowTest, NumbersAndKeyGoWhenTheCellsChangeAndTheKeyFollowsANewPhras
              w->acNavrhar->trigger();
          },
          printed},
-        {"a new phrase",
-         [](TMDIChildKrs* w) { enterPhrase(w, QStringLiteral("ba")); },
-         {"11, ", "41, ", "45, ", "51", "0 = b, ", "1 = a."}},
+        {"a table that leaves the red cell its digit",
+         [](TMDIChildKrs* w) { changeTable(w, {{5, QStringLiteral("x")}}); },
+         {"11, ", "41, ", "45, ", "51", "0 = a, ", "1 = b, ", "5 = x."}},
+        {"a table that gives the red cell's letter another digit",
+         [](TMDIChildKrs* w) { changeTable(w, {{1, QStringLiteral("y")}, {3, QStringLiteral("b")}}); },
+         {}},
+        {"a new phrase, whose red cells are emptied", [](TMDIChildKrs* w) { enterPhrase(w, QStringLiteral("ba")); },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,6 +320,106 @@ TEST_F(KrsWindowTest, NumbersAndKeyGoWhenTheCellsChangeAndTheKeyFollowsANewPhras
         window->close();
     }
     EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(' ').toStdString();
+}
+
+// The red cells of the first row read through a digit key: each digit as the
+// letter its key line gives it, "?" where the key has none.
+std::string decoded(const KrsDocument& document) {
+    std::map<char, std::string> letterOf;
+    for (int line = 0; line <= document.lastDigitKeyLine; ++line) {
+        const std::string& text = document.digitKey[static_cast<std::size_t>(line)];  // "d = x, " or "d = x."
+        letterOf.emplace(text[0], text.substr(4, text.find_first_of(",.", 4) - 4));
+    }
+    std::string phrase;
+    for (int col = 1; col <= document.columns; ++col)
+        if (document.cell(col, 1).colour == colors::red) {
+            const auto at = letterOf.find(document.cell(col, 1).text.c_str()[0]);
+            phrase += at == letterOf.end() ? "?" : at->second;
+        }
+    return phrase;
+}
+
+// Whatever changes the phrase or its table, the digits of the red cells spell
+// the phrase under the table as it is: the designer places what is missing of
+// it, and the key of a generation, the file, the print and the export read the
+// phrase from the grid.
+TEST_F(KrsWindowTest, TheSecretPhraseCellsSpellThePhraseUnderTheTableAsItIs) {
+    TMindgridMainForm* frame = start();
+    struct Case {
+        const char* name;
+        std::function<void(TMDIChildKrs*)> act;
+        const char* redCells;        // the first row after it, as `picture` shows it
+        const char* designerDigits;  // what the designer places, all of it
+        const char* stillToPlace;
+        const char* decoded;  // the red cells read through the key after a generation
+    };
+    const Case cases[] = {
+        {"the table turned round", [](TMDIChildKrs* w) { changeTable(w, {{0, "s"}, {2, "p"}}); }, "cba", "210", "",
+         "pes"},
+        {"a letter under two digits",
+         [](TMDIChildKrs* w) { changeTable(w, {{0, ""}, {3, "p"}, {7, "p"}}); }, "dbc", "312", "", "pes"},
+        {"a letter no digit stands for any more", [](TMDIChildKrs* w) { changeTable(w, {{1, "x"}}); }, "arc", "02",
+         "", nullptr},
+        {"the same table confirmed", [](TMDIChildKrs* w) { changeTable(w, {}); }, "abc", "012", "", "pes"},
+        {"a new phrase", [](TMDIChildKrs* w) { enterPhrase(w, QStringLiteral("pupen")); }, "rrr", "01023", "01023",
+         "pup"},
+        {"a new phrase that begins as the old one",
+         [](TMDIChildKrs* w) { enterPhrase(w, QStringLiteral("pesan")); }, "rrr", "01234", "01234", "pes"},
+    };
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMDIChildKrs* window = newKrs();
+        ASSERT_NE(window, nullptr);
+        // "pes" coded 0 1 2 stands in the red cells.
+        draw(window, {"abc", "..."});
+        window->secretPhrase = "pes";
+        window->digitTable = {"p", "e", "s", " ", " ", " ", " ", " ", " ", " "};
+        window->codedSecretPhrase = "012";
+        window->hasSecretPhrase = true;
+
+        c.act(window);
+        EXPECT_EQ(picture(window)[0], c.redCells);
+        // The designer offers the phrase and places what is still missing,
+        // into the red cells from the left.
+        whenDialog<Tnavrharform>([&](Tnavrharform* form) {
+            EXPECT_EQ(form->designer().fullDigits, c.designerDigits);
+            EXPECT_EQ(form->designer().remainingDigits(), c.stillToPlace);
+            form->acTajenka->trigger();
+            for (int col = 1; col <= 3 && !form->designer().remainingDigits().empty(); ++col)
+                form->cellMouseDown(col, 1, Qt::RightButton);
+            form->BitBtn1->click();
+        });
+        window->acNavrhar->trigger();
+
+        window->vytvoritkrsopakovat->trigger();
+        ASSERT_TRUE(eventually([&] { return !window->generating(); }));
+        const KrsDocument document = window->toDocument();
+        if (c.decoded) {
+            EXPECT_EQ(decoded(document), c.decoded);
+        }
+        // The file holds the grid and key the window shows; the print ends
+        // with that key.
+        const fs::path file = folder / ("tajenka" + std::to_string(++saved) + ".krs");
+        desktop.answerFile(qpath(file));
+        window->aculozjako->trigger();
+        EXPECT_EQ(read(file), document);
+        ASSERT_GE(document.lastDigitKeyLine, 0);
+        const std::vector<std::string> printed = printedTexts(document);
+        const std::vector<std::string> key(document.digitKey.begin(),
+                                           document.digitKey.begin() + document.lastDigitKeyLine + 1);
+        ASSERT_GE(printed.size(), key.size());
+        EXPECT_EQ(std::vector<std::string>(printed.end() - static_cast<std::ptrdiff_t>(key.size()), printed.end()), key);
+        // The export's filled sheet holds the grid's digits, from column B.
+        const std::string book = workbookOf(document);
+        for (int col = 1; col <= 3; ++col) {
+            const std::string cell = "\n2|1|" + std::to_string(col + 1) + "|" + document.cell(col, 1).text + "|";
+            EXPECT_NE(book.find(cell), std::string::npos) << cell;
+        }
+        window->close();
+    }
+    EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(' ').toStdString();
+    (void)frame;
 }
 
 TEST_F(KrsWindowTest, APuzzleSavedAndOpenedAgainPrintsAndExportsTheSame) {
