@@ -2,16 +2,15 @@
 
 #include "document/core/document_kinds.h"
 
-#include <algorithm>
 
 namespace crossword {
 
 namespace {
 
 std::vector<ClueRow> readClueGrid(LineCursor& lines) {
-    // A count of 0 or below is read as 1: the grid keeps its one row, which
-    // the record below fills as it would fill the row of a count of 1.
-    const std::int64_t count = std::max<std::int64_t>(lines.number(INT32_MIN, kKriMaxClueRows), 1);
+    // The writer counts one row at least (an empty grid is one empty row),
+    // so a count below 1 is a fault of its own line.
+    const std::int64_t count = lines.number(1, kKriMaxClueRows);
     std::vector<ClueRow> rows;
     for (std::int64_t k = 0; k <= count; ++k) {  // the last record is the spare one
         ClueRow row;

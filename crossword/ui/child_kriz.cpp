@@ -199,7 +199,11 @@ void TMDIChildKriz::acSmazatpismenaExecute() {
     GridCells::Batch batch(cells);
     for (int row = cells.currentRows(); row >= 1; --row)
         for (int col = cells.currentCols(); col >= 1; --col) {
-            if (!cells.isHidden(col, row) && !letterUse[col][row].secret()) cells.setText(col, row, {});
+            // A letter emptied is no longer held by any word.
+            if (!cells.isHidden(col, row) && !letterUse[col][row].secret()) {
+                cells.setText(col, row, {});
+                letterUse[col][row] = {};
+            }
             cells.setRightBarVisible(col, row, false);
             cells.setBottomBarVisible(col, row, false);
         }
@@ -208,9 +212,18 @@ void TMDIChildKriz::acSmazatpismenaExecute() {
 // ---- templates, designer, picture -------------------------------------------------------
 
 void TMDIChildKriz::shapeDesigned(const GridShape& designed) {
-    // A red cell is a letter of the secret phrase both ways; a cell that is
-    // no longer red (or is hidden now) is no longer one. Letters placed by
-    // words keep their bytes, so deleting a word still knows them.
+    const CellGrid& cells = grid();
+    const auto holdsLetter = [&](int col, int row) {
+        if (!cells.hasCell(col, row) || cells.isHidden(col, row)) return false;
+        const std::string& text = cells.cellLabels()[col][row]->text;
+        return !text.empty() && text != hiddenCellText;
+    };
+    // A red cell is a letter of the secret phrase both ways. A cell that is
+    // no longer red (or is hidden now) is no longer one: its letter counts as
+    // held by the words the grid shows through it, those of each direction in
+    // which a neighbour holds a letter, so deleting such a word empties it.
+    // Letters placed by words keep their bytes, so deleting a word still
+    // knows them.
     for (int row = 1; row <= designed.rows; ++row)
         for (int col = 1; col <= designed.columns; ++col) {
             const GridShape::Cell& cell = designed.cell(col, row);
@@ -219,8 +232,14 @@ void TMDIChildKriz::shapeDesigned(const GridShape& designed) {
                 use = {letteruse::secretPhrase, letteruse::secretPhrase};
                 continue;
             }
-            if (use.horizontal == letteruse::secretPhrase) use.horizontal = letteruse::unused;
-            if (use.vertical == letteruse::secretPhrase) use.vertical = letteruse::unused;
+            const bool letter = holdsLetter(col, row);
+            for (const Direction direction : {Direction::across, Direction::down}) {
+                if (use[direction] != letteruse::secretPhrase) continue;
+                const int dc = direction == Direction::across ? 1 : 0;
+                const int dr = 1 - dc;
+                const bool word = letter && (holdsLetter(col - dc, row - dr) || holdsLetter(col + dc, row + dr));
+                use[direction] = word ? letteruse::placed : letteruse::unused;
+            }
         }
     SlotWindow::shapeDesigned(designed);
 }

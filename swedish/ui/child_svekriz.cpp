@@ -107,7 +107,11 @@ void TMDIChildSveKriz::smazatpismenaExecute() {
     CellGrid& cells = grid();
     GridCells::Batch batch(cells);
     for (int row = 1; row <= cells.currentRows(); ++row)
-        for (int col = 1; col <= cells.currentCols(); ++col) cells.setText(col, row, {});
+        for (int col = 1; col <= cells.currentCols(); ++col) {
+            cells.setText(col, row, {});
+            // No word holds a letter here any more.
+            letterUse[col][row] = {};
+        }
 }
 
 // ---- the .skr file and the printout ---------------------------------------------------------

@@ -102,6 +102,9 @@ TEST(KriFile, ABadFileIsRefusedNamingItsLine) {
         {"two hidden marks", 3, "@@", {K::BadValue, 3}},
         {"1,601 clue rows", 31, "1601", {K::OutOfRange, 31}},
         {"a clue count below 32 bits", 31, "-2147483649", {K::OutOfRange, 31}},
+        {"no clue rows", 31, "0", {K::OutOfRange, 31}},
+        {"-1 clue rows", 31, "-1", {K::OutOfRange, 31}},
+        {"-1 clue rows down", 44, "-1", {K::OutOfRange, 44}},
         {"a line number that is no number", 34, "x", {K::NotANumber, 34}},
         {"a letter use of 3", static_cast<int>(good.size()), "3", {K::OutOfRange, static_cast<int>(good.size())}},
     };
@@ -112,6 +115,11 @@ TEST(KriFile, ABadFileIsRefusedNamingItsLine) {
         ASSERT_TRUE(std::holds_alternative<FileError>(read)) << c.what;
         EXPECT_EQ(std::get<FileError>(read).kind, c.expected.kind) << c.what;
         EXPECT_EQ(std::get<FileError>(read).line, c.expected.line) << c.what;
+        // A number out of range is told the bounds of its own line.
+        if (c.expected.kind == K::OutOfRange && c.line == 31) {
+            EXPECT_EQ(std::get<FileError>(read).min, 1) << c.what;
+            EXPECT_EQ(std::get<FileError>(read).max, 1600) << c.what;
+        }
     }
     // Cut inside a clue record.
     const std::vector<std::string> cut(good.begin(), good.begin() + 34);
@@ -122,8 +130,8 @@ TEST(KriFile, ABadFileIsRefusedNamingItsLine) {
 }
 
 // Files made elsewhere may hold any text on a yes-or-no line, which reads as
-// no, and a clue count of 0 or below, which reads as a count of 1.
-TEST(KriFile, ReadsYesOrNoLinesAndClueCountsAsFilesMadeElsewhereHoldThem) {
+// no.
+TEST(KriFile, ReadsYesOrNoLinesAsFilesMadeElsewhereHoldThem) {
     KriDocument document = KriDocument::blank(2, 2);
     document.across = {{"pes", cp("zvíře"), 1, 1}};
     document.cell(1, 1).text = "ch";
@@ -144,9 +152,6 @@ TEST(KriFile, ReadsYesOrNoLinesAndClueCountsAsFilesMadeElsewhereHoldThem) {
         {"a right bar 1", 6, "1", [](KriDocument&) {}},
         {"finished in mixed case", 21, "tRUE", [](KriDocument& d) { d.finished = true; }},
         {"legend mode empty", 22, "", [](KriDocument&) {}},
-        {"no rows across", 23, "0", [](KriDocument&) {}},
-        {"-5 rows across", 23, "-5", [](KriDocument&) {}},
-        {"the lowest 32-bit count", 23, "-2147483648", [](KriDocument&) {}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = good;

@@ -192,7 +192,7 @@ TEST_F(CrosswordFillTest, TheEndMarkButtonsAndTajenkaShowTheBarsOfTheirSelection
     EXPECT_EQ(uses(window), usesBefore) << "letter uses stay";
 }
 
-TEST_F(CrosswordFillTest, SmazatPismenaKeepsTheSecretLettersAndEveryUseAndHidesTheBars) {
+TEST_F(CrosswordFillTest, SmazatPismenaKeepsTheSecretLettersAndTheirMarksFreesTheOthersAndHidesTheBars) {
     TMDIChildKriz* window = startCrossword({});
     CellGrid& grid = window->grid();
     const struct {
@@ -215,14 +215,74 @@ TEST_F(CrosswordFillTest, SmazatPismenaKeepsTheSecretLettersAndEveryUseAndHidesT
     grid.setRightBarVisible(1, 1, true);
     grid.setBottomBarVisible(3, 1, true);
     grid.setRightBarVisible(10, 10, true);
-    const std::vector<std::string> usesBefore = uses(window);
+    std::vector<std::string> usesAfter = uses(window);
+    usesAfter[0] = "00 20 02 00 00 22 00 00 00 00 ";  // a letter emptied is held by no word
 
     window->acSmazatpismena->trigger();
     EXPECT_EQ(row(window, 1), ".bc.@d....");
     EXPECT_TRUE(grid.isHidden(5, 1));
     EXPECT_EQ(brush(window, 6, 1), colors::red);
-    EXPECT_EQ(uses(window), usesBefore);
+    EXPECT_EQ(uses(window), usesAfter);
     EXPECT_EQ(bars(window), std::vector<std::string>{});
+}
+
+// The letters a user clears, or takes out of the secret phrase, go with the
+// next word deleted through them, as every other letter of a word does.
+TEST_F(CrosswordFillTest, DeletingAWordLeavesNoLetterThatNoOtherWordHolds) {
+    TMindgridMainForm* frame = start();
+    for (const char* word : {"pes", "eva", "album", "obr"}) dictionaryWords.addKey(word);
+    auto* window = newDocument();
+    ASSERT_NE(window, nullptr);
+    const auto insert = [&](int c1, int r1, int c2, int r2, const char* word) {
+        select(window, c1, r1, c2, r2);
+        ASSERT_TRUE(searched(window));
+        const auto at = candidates(window).indexOf(QString::fromLatin1(word));
+        ASSERT_GE(at, 0) << word;
+        chooseCandidate(window, static_cast<int>(at));
+        window->ListBox1DblClick();
+    };
+    const auto remove = [&](int c1, int r1, int c2, int r2) {
+        select(window, c1, r1, c2, r2);
+        ASSERT_TRUE(searched(window));
+        window->smazatslovo->trigger();
+    };
+    const auto designer = [&](Color colour) {
+        whenDialog<Tnavrharform>([colour](Tnavrharform* form) {
+            form->designer().setCellColor(3, 3, colour);
+            form->BitBtn1->click();
+        });
+        frame->ToolButton7->click();
+    };
+
+    // "pes" across the first row, the letters cleared, "eva" down the middle
+    // of it and deleted again: the e goes too.
+    insert(1, 1, 3, 1, "pes");
+    window->acSmazatpismena->trigger();
+    insert(2, 1, 2, 3, "eva");
+    ASSERT_EQ(row(window, 1), ".e........");
+    remove(2, 1, 2, 3);
+    EXPECT_EQ(row(window, 1), "..........");
+
+    // "album" across the third row with "obr" down through its b; the b red
+    // in the designer, then white again: it is held by both words as before.
+    insert(1, 3, 5, 3, "album");
+    insert(3, 2, 3, 4, "obr");
+    designer(colors::red);
+    designer(colors::white);
+    EXPECT_EQ(window->letterUse[3][3], (LetterUse{letteruse::placed, letteruse::placed}));
+    remove(1, 3, 5, 3);
+    EXPECT_EQ(row(window, 3), "..b.......") << "obr still holds its b";
+    remove(3, 2, 3, 4);
+    for (int r = 1; r <= 10; ++r) EXPECT_EQ(row(window, r), "..........") << r;
+
+    // A red letter no word runs through in one direction is held only in the other.
+    insert(1, 3, 5, 3, "album");
+    designer(colors::red);
+    designer(colors::white);
+    EXPECT_EQ(window->letterUse[3][3], (LetterUse{letteruse::placed, letteruse::unused}));
+    remove(1, 3, 5, 3);
+    EXPECT_EQ(row(window, 3), "..........");
+    EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(' ').toStdString();
 }
 
 TEST_F(CrosswordFillTest, ATemplateOfTheSameSizeEmptiesTheGridAndDropsTheSelection) {
@@ -876,7 +936,14 @@ TEST_F(CrosswordLegendTest, ABadFileIsReportedAndLeavesNoWindow) {
         std::string bytes;
         QString problem;  // after "Soubor … nelze načíst: "
     };
+    // A 2 × 2 grid of empty cells up to the count of clue rows across (line 23).
+    std::string upToCount = "2\r\n2\r\n";
+    for (int cell = 0; cell < 4; ++cell) upToCount += "\r\n16777215\r\nFALSE\r\nFALSE\r\n";
+    upToCount += "\r\n\r\nFALSE\r\nFALSE\r\n";
     const Case cases[] = {
+        {upToCount + "5000\r\n", QStringLiteral("číslo na řádku 23 je mimo povolený rozsah (1 až 1600).")},
+        {upToCount + "0\r\n\r\n\r\n0\r\n0\r\n1\r\n",
+         QStringLiteral("číslo na řádku 23 je mimo povolený rozsah (1 až 1600).")},
         {"41\r\n2\r\n", QStringLiteral("velikost mřížky na řádku 1 musí být od 2 do 40.")},
         {"12345678901234567890123456\r\n2\r\n", QStringLiteral("velikost mřížky na řádku 1 musí být od 2 do 40.")},
         {"2\r\n2\r\nABC\r\n", QStringLiteral("na řádku 3 má být text políčka: nic, jeden znak, \"ch\" nebo \"@\".")},

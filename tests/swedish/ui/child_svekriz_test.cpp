@@ -283,8 +283,8 @@ TEST_F(SwedishFillTest, AWordOfTwoStoresIsListedTwiceAndDeletingAWordKeepsTheCro
     EXPECT_EQ(brush(window, 1, 2), colors::gray) << "the run stays highlighted";
 }
 
-TEST_F(SwedishFillTest, SmazatPismenaEmptiesEveryTextAndKeepsShapesUsesAndClues) {
-    TMDIChildSveKriz* window = startSwedish();
+TEST_F(SwedishFillTest, SmazatPismenaEmptiesEveryTextFreesEveryCellAndKeepsShapesAndClues) {
+    TMDIChildSveKriz* window = startSwedish({"pes", "eva"});
     CellGrid& grid = window->grid();
     grid.setText(1, 1, "a");
     grid.setText(2, 1, "ch");
@@ -300,8 +300,20 @@ TEST_F(SwedishFillTest, SmazatPismenaEmptiesEveryTextAndKeepsShapesUsesAndClues)
     EXPECT_TRUE(grid.isHidden(3, 1));
     EXPECT_EQ(brush(window, 4, 1), colors::black);
     EXPECT_EQ(brush(window, 5, 1), colors::red);
-    EXPECT_EQ(window->letterUse[1][1], (LetterUse{letteruse::placed, letteruse::unused}));
+    EXPECT_EQ(window->letterUse[1][1], LetterUse{}) << "a letter emptied is held by no word";
     EXPECT_EQ(window->legendCell[4][1], clues);
+
+    // "pes" across, the letters cleared, "eva" down through its e and deleted
+    // again: the e goes too.
+    select(window, 1, 3, 3, 3);
+    type(window, "pes");
+    window->smazatpismena->trigger();
+    select(window, 2, 3, 2, 5);
+    type(window, "eva");
+    ASSERT_EQ(row(window, 3), ".e........");
+    select(window, 2, 3, 2, 5);
+    window->smazatslovo->trigger();
+    EXPECT_EQ(row(window, 3), "..........");
 }
 
 TEST_F(SwedishFillTest, TheDesignerKeepsLettersUsesAndClueRecordsAndDropsTheSelection) {
