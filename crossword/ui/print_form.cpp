@@ -1,6 +1,7 @@
 #include "crossword/ui/print_form.h"
 
 #include "platform/core/folders.h"
+#include "platform/core/textfile.h"
 #include "platform/ui/clamping_spin_box.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialog_buttons.h"
@@ -91,6 +92,8 @@ Ttiskkriform::Ttiskkriform(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Made once a run: what killed saves of the sizes left goes first.
+    removeKilledSaveLeftovers(programFile(sizesFile));
     loadPrintSizes();
     placeEachShowing(this);
 }

@@ -5,31 +5,28 @@
 #include "platform/ui/file_messages.h"
 
 namespace {
-// A failed save also says why, as the writer found it.
-bool warnAbout(QWidget* parent, ConfigOutcome outcome, const WriteResult* written = nullptr) {
-    QString text;
+QString failureText(ConfigOutcome outcome) {
     switch (outcome) {
     case ConfigOutcome::Done:
-        return true;
+        break;
     case ConfigOutcome::CannotOpen:
-        text = QStringLiteral("Nelze otevřít konfigurační soubor.");
-        break;
+        return QStringLiteral("Nelze otevřít konfigurační soubor.");
     case ConfigOutcome::CannotRead:
-        text = QStringLiteral("Nelze číst z konfiguračního souboru.");
-        break;
+        return QStringLiteral("Nelze číst z konfiguračního souboru.");
     case ConfigOutcome::CannotWrite:
-        text = QStringLiteral("Nelze zapsat do konfiguračního souboru.");
-        break;
+        return QStringLiteral("Nelze zapsat do konfiguračního souboru.");
     }
-    desktop::warning(parent, written ? withWriteFailureCause(text, *written) : text);
-    return false;
+    return {};
 }
 }  // namespace
 
-bool loadConfigOrWarn(QWidget* parent) { return warnAbout(parent, loadConfig()); }
+QString loadConfigWarning() { return failureText(loadConfig()); }
 
 bool saveConfigOrWarn(QWidget* parent) {
     WriteResult written;
     const ConfigOutcome outcome = saveConfig(&written);
-    return warnAbout(parent, outcome, &written);
+    if (outcome == ConfigOutcome::Done) return true;
+    // A failed save also says why, as the writer found it.
+    desktop::warning(parent, withWriteFailureCause(failureText(outcome), written));
+    return false;
 }

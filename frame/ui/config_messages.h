@@ -3,9 +3,13 @@
 
 class QWidget;
 
-// Both show "Nelze otevřít konfigurační soubor.", "Nelze číst z konfiguračního
-// souboru." or "Nelze zapsat do konfiguračního souboru." in a warning box when
-// they fail (a failed save followed by its cause, "Příčina: …"), and return
-// whether they succeeded.
-bool loadConfigOrWarn(QWidget* parent);
+#include <QString>
+
+// Reads the settings; on failure every setting stays zero and the answer is
+// the warning to show, "Nelze otevřít konfigurační soubor." or "Nelze číst z
+// konfiguračního souboru." (empty when they were read). The frame shows it
+// once it stands on the screen.
+QString loadConfigWarning();
+// Shows "Nelze zapsat do konfiguračního souboru." and its cause ("Příčina:
+// …") in a warning box when the save fails; answers whether it succeeded.
 bool saveConfigOrWarn(QWidget* parent);

@@ -8,6 +8,7 @@
 #include "document/ui/phrase_form.h"
 #include "document/ui/picture_form.h"
 #include "document/ui/size_form.h"
+#include "formstate/core/ini_file.h"
 #include "formstate/ui/form_storage.h"
 #include "frame/core/config.h"
 #include "frame/core/window_tiling.h"
@@ -48,6 +49,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 TMindgridMainForm* MindgridMainForm = nullptr;
 
@@ -121,7 +123,8 @@ TMindgridMainForm::~TMindgridMainForm() {
 
 void TMindgridMainForm::FormCreate() {
     loadCaptions();
-    loadConfigOrWarn(this);  // on failure every setting stays zero
+    removeSaveLeftovers();
+    configWarning_ = loadConfigWarning();  // on failure every setting stays zero
     seedProgramRandomFromClock();
     // The two cursors of the grids; a missing file leaves the arrow.
     if (auto cursor = desktop::loadCursorFile(QStringLiteral("zacatek.cur"))) desktop::setScreenCursor(3, *cursor);
@@ -136,6 +139,15 @@ void TMindgridMainForm::FormCreate() {
 
     ToolBar2->setVisible(frameSettings.showStandardToolBar());
     ToolBar3->setVisible(frameSettings.showEditToolBar());
+}
+
+void TMindgridMainForm::removeSaveLeftovers() {
+    // Saves of the program's own files killed midway leave hidden temporaries
+    // beside them; a run that never writes a file would leave them for good.
+    removeStoreSaveLeftovers();
+    removeKilledSaveLeftovers(configFile());
+    if (const auto ini = formstate::iniFilePath(fromQString(FormStorage1->iniFileName()).value_or(std::string())))
+        removeKilledSaveLeftovers(*ini);
 }
 
 void TMindgridMainForm::loadStores() {
@@ -173,6 +185,9 @@ void TMindgridMainForm::showEvent(QShowEvent* event) {
 void TMindgridMainForm::FormShow() {
     if (!showPending_) return;
     showPending_ = false;
+    // A settings file that could not be read is told over the frame, before
+    // anything opens.
+    if (!configWarning_.isEmpty()) desktop::warning(this, std::exchange(configWarning_, QString()));
     if (parameters_.isEmpty()) {
         const int kind = frameSettings.startWindowKind();
         if (kind != noDocument) createNewChild(kind);
@@ -396,10 +411,8 @@ void TMindgridMainForm::windowMenuClick(QAction* item) {
         if (window->isMinimized()) window->showNormal();
         else window->show();
         mdiArea_->setActiveSubWindow(window);
-        // The keys go to the window the user picked: a window with nothing
-        // that takes the focus takes it itself, rather than leaving it on the
-        // frame's menu row (it is given when the frame is next active).
-        if (!window->isAncestorOf(focusWidget())) window->setFocus(Qt::OtherFocusReason);
+        // The keys go to the window the user picked.
+        giveKeysTo(window);
     }
 }
 
@@ -487,7 +500,21 @@ void TMindgridMainForm::tile(bool sideBySide) {
 }
 
 void TMindgridMainForm::WindowMinimizeAll1Execute() {
+    // The area hands the activation on as each window goes down; the window
+    // the user worked in stays the active one, minimised, with the menu's
+    // tick, the shared controls and the keys.
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
     for (QMdiSubWindow* window : mdiArea_->subWindowList()) window->showMinimized();
+    if (!active) return;
+    mdiArea_->setActiveSubWindow(active);
+    giveKeysTo(active);
+}
+
+void TMindgridMainForm::giveKeysTo(QMdiSubWindow* window) {
+    // A window with nothing that takes the focus takes it itself, rather than
+    // leaving it on the frame's menu row (it is given when the frame is next
+    // active).
+    if (!window->isAncestorOf(focusWidget())) window->setFocus(Qt::OtherFocusReason);
 }
 
 void TMindgridMainForm::HelpAbout1Execute() {

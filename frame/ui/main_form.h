@@ -236,10 +236,15 @@ private:
     void subWindowActivated(QMdiSubWindow* window);
     void updateWindowActions();
     void tile(bool sideBySide);
+    // The keys go to `window`, the active one.
+    void giveKeysTo(QMdiSubWindow* window);
     // Gives a document window the size it wants, as far as the area's room
     // beside and below its place allows.
     void fitToArea(QMdiSubWindow* window);
 
+    // Every start removes what killed saves of the stores, the settings and
+    // the window state left beside them.
+    void removeSaveLeftovers();
     // The word and clue stores: created and loaded at start-up (while the
     // start-up window shows), written back when the frame closes.
     void loadStores();
@@ -253,6 +258,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPointer<Tinitform> splash_;
     bool showPending_ = false;
+    QString configWarning_;  // why the settings could not be read, told once the frame is shown
     bool closed_ = false;
 };
 

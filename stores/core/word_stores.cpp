@@ -33,6 +33,12 @@ bool legendsLoaded = false;
 
 namespace {
 
+// The files of the stores this program writes.
+constexpr const char* userWordsFile = "slovausr.slv";
+constexpr const char* userCluesFile = "legendy.sav";
+constexpr const char* wordSearchChoiceFile = "osmslov.sav";
+constexpr const char* crosswordChoiceFile = "krislov.sav";
+
 // The user stores as they were read from their files: what this run changed
 // in them is what it writes back into the files at exit.
 StringPairList loadedUserWords;
@@ -257,23 +263,23 @@ void decodeLine(std::string& line) { translate(line, substitution().decode); }
 void scrambleLine(std::string& line) { translate(line, substitution().scramble); }
 
 void loadOsmDictionarySelection(const fs::path& folder) {
-    wordSearchDictionaryNames = readChoice(folder / "osmslov.sav");
+    wordSearchDictionaryNames = readChoice(folder / wordSearchChoiceFile);
 }
 
 WriteResult saveOsmDictionarySelection(const fs::path& folder) {
-    return writeChoice(folder / "osmslov.sav", wordSearchDictionaryNames);
+    return writeChoice(folder / wordSearchChoiceFile, wordSearchDictionaryNames);
 }
 
-void loadDictionaryList(const fs::path& folder) { crosswordDictionaryNames = readChoice(folder / "krislov.sav"); }
+void loadDictionaryList(const fs::path& folder) { crosswordDictionaryNames = readChoice(folder / crosswordChoiceFile); }
 
 WriteResult saveDictionaryList(const fs::path& folder) {
-    return writeChoice(folder / "krislov.sav", crosswordDictionaryNames);
+    return writeChoice(folder / crosswordChoiceFile, crosswordDictionaryNames);
 }
 
 void loadCrosswordWords(const fs::path& folder) {
     const auto plainWords = [](std::string_view bytes) { return parseWordList(bytes, false); };
 
-    auto user = loadStoreFile(folder / "slovausr.slv", fileLimit::wordStore, plainWords);
+    auto user = loadStoreFile(folder / userWordsFile, fileLimit::wordStore, plainWords);
     auto builtin = loadStoreFile(folder / "kriz.dat", fileLimit::wordStore,
                                  [](std::string_view bytes) { return parseWordList(bytes, true); });
 
@@ -328,7 +334,7 @@ LegendLoadResult loadLegends(const fs::path& folder) {
     LegendLoadResult result;
     resetClueIndexes();  // the stores are read anew
 
-    auto user = loadStoreFile(folder / "legendy.sav", fileLimit::wordStore,
+    auto user = loadStoreFile(folder / userCluesFile, fileLimit::wordStore,
                               [](std::string_view bytes) { return parseClueList(bytes, false); }, &result.user);
     userLegends = user ? std::move(*user) : StringPairList{};
     loadedUserLegends = userLegends;
@@ -386,7 +392,7 @@ WriteResult saveUserStore(const fs::path& path, const StringPairList& loaded, co
 
 WriteResult saveUserDictionary(const fs::path& folder) {
     return saveUserStore(
-        folder / "slovausr.slv", loadedUserWords, userWords,
+        folder / userWordsFile, loadedUserWords, userWords,
         [](std::string_view bytes) { return parseWordList(bytes, false); },
         [](const StringPairList& words) { return wordListLines(words, false); });
 }
@@ -394,7 +400,12 @@ WriteResult saveUserDictionary(const fs::path& folder) {
 WriteResult saveLegends(const fs::path& folder) {
     if (!legendsLoaded) return {};
     return saveUserStore(
-        folder / "legendy.sav", loadedUserLegends, userLegends,
+        folder / userCluesFile, loadedUserLegends, userLegends,
         [](std::string_view bytes) { return parseClueList(bytes, false); },
         [](const StringPairList& clues) { return clueListLines(clues, false); });
+}
+
+void removeStoreSaveLeftovers(const fs::path& folder) {
+    for (const char* name : {userWordsFile, userCluesFile, wordSearchChoiceFile, crosswordChoiceFile})
+        removeKilledSaveLeftovers(folder / name);
 }

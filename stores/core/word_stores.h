@@ -147,3 +147,8 @@ WriteResult saveUserDictionary(const std::filesystem::path& folder = programFold
 // remembered goes to the first pair of its word in the file, or to a new line
 // at the end. Failures as above.
 WriteResult saveLegends(const std::filesystem::path& folder = programFolder());
+
+// Removes what saves of the user's words and clues and of the two choice
+// files, killed midway, left in `folder` (see removeKilledSaveLeftovers):
+// every start does, whether or not this run writes them.
+void removeStoreSaveLeftovers(const std::filesystem::path& folder = programFolder());

@@ -72,4 +72,46 @@ TEST_F(WindowPairsTest, TheWindowMadeOrOpenedNextIsInFrontWhateverKindWasActive)
     EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(QLatin1Char(' ')).toStdString();
 }
 
+// "Minimalizovat vše" leaves the window the user picked the active one: its
+// tick in "Okno", the shared controls and Ctrl+S stay with it.
+TEST_F(WindowPairsTest, AfterMinimisingAllThePickedWindowKeepsTheControlsAndTheKeys) {
+    TMindgridMainForm* frame = start();
+    frame->resize(1000, 700);
+    reactivate(frame);
+    QStringList files;
+    for (const char* name : {"a.osm", "b.osm"}) {
+        DocumentWindow* window = newWindow(wordSearchDocument);
+        ASSERT_NE(window, nullptr);
+        files << displayPath(folder / name);
+        ASSERT_TRUE(window->saveToFile(files.last()));
+        window->close();
+    }
+    settle();
+    for (const QString& file : files) frame->openFileByExtension(file);
+    ASSERT_EQ(windows().size(), 2);
+    QMdiSubWindow* picked = windows().first();
+    frame->windowMenuClick(frame->windowMenuItem(picked->objectName()));
+    reactivate(frame);
+
+    frame->WindowMinimizeAll1->trigger();
+    reactivate(frame);
+    for (QMdiSubWindow* window : windows()) EXPECT_TRUE(window->isMinimized());
+    EXPECT_EQ(frame->clientArea()->activeSubWindow(), picked);
+    EXPECT_EQ(windowMenuItems().filter(QStringLiteral("*")), QStringList{picked->objectName() + QStringLiteral("*")});
+    for (QObject* control : sharedControlTargets()) EXPECT_TRUE(belongsTo(control, picked));
+
+    // Ctrl+S saves the picked window's file.
+    QList<QObject*> saved;
+    for (QMdiSubWindow* window : windows()) {
+        auto* document = static_cast<DocumentWindow*>(window);
+        QAction* save = document->ownAction(document->kindInfo().lent.save);
+        ASSERT_NE(save, nullptr);
+        QObject::connect(save, &QAction::triggered, [&saved, window] { saved << window; });
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keySequence(focus ? focus : frame, QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(saved, QList<QObject*>{picked});
+    EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(QLatin1Char(' ')).toStdString();
+}
+
 }  // namespace

@@ -108,12 +108,22 @@ TEST_F(FrameTest, WithoutASettingsFileStartsOnZeroSettings) {
         {false, "", QStringLiteral("Nelze otevřít konfigurační soubor.")},
         {true, std::string(15, '\x01'), QStringLiteral("Nelze číst z konfiguračního souboru.")},
     };
+    // The warning stands over the frame: it comes once the frame is on the screen.
+    QStringList shownOverTheFrame;
+    const auto answer = desktop::hooks().box;
+    desktop::hooks().box = [&](desktop::DesktopHooks::Box kind, const QString& text) {
+        const QWindow* frame = MindgridMainForm ? MindgridMainForm->windowHandle() : nullptr;
+        if (frame && frame->isExposed()) shownOverTheFrame << text;
+        return answer(kind, text);
+    };
     for (const Case& c : cases) {
         std::filesystem::remove(folder / "mindgrid.cfg");
         if (c.present) folder.write("mindgrid.cfg", c.bytes);
         desktop.boxes.clear();
+        shownOverTheFrame.clear();
         TMindgridMainForm* frame = start();
         EXPECT_EQ(desktop.boxTexts(), QStringList{c.warning});
+        EXPECT_EQ(shownOverTheFrame, QStringList{c.warning});
         EXPECT_EQ(desktop.boxes.value(0).kind, desktop::DesktopHooks::Box::Warning);
         EXPECT_EQ(configRecord, ConfigRecord{});
         EXPECT_FALSE(frame->ToolBar2->isVisible());
@@ -121,6 +131,7 @@ TEST_F(FrameTest, WithoutASettingsFileStartsOnZeroSettings) {
         EXPECT_TRUE(windows().isEmpty()) << "no window at start";
         destroyForms();
     }
+    desktop::hooks().box = answer;
 }
 
 TEST_F(FrameTest, ActionsCarryTheirCaptionsHintsAndShortcuts) {
