@@ -19,7 +19,6 @@
 #include "stores/ui/word_editor_form.h"
 #include "wordsearch/core/osm_file.h"
 #include "wordsearch/core/osm_print.h"
-#include "wordsearch/core/reading.h"
 #include "wordsearch/core/word_pool.h"
 #include "wordsearch/ui/analyzer_start.h"
 
@@ -251,7 +250,9 @@ void TMDIChildOsm::addPlacedWord(const std::string& word) { insertSortedWord(Lis
 void TMDIChildOsm::acupravitslovaExecute() {
     if (!upravitslovaform) return;
     upravitslovaform->setWords(placedWords());
-    upravitslovaform->setWordLimit(longestWord(grid().currentCols(), grid().currentRows()), reading::fewestCells);
+    // Letters counted as the generator will count them.
+    upravitslovaform->setWordLimit(longestWord(grid().currentCols(), grid().currentRows()),
+                                   wordSearchSettings.chAsOneLetter());
     if (upravitslovaform->exec() != QDialog::Accepted) return;
     setSortedWords(ListBox1, upravitslovaform->words());
 }
