@@ -164,6 +164,8 @@ TMDIChildOsm::TMDIChildOsm()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A word is one line and holds no tab: Tab moves on, as in every edit.
+    Memo1->setTabChangesFocus(true);
     infopanel = makeInfoPanel(client);
     ListBox1 = new QListWidget(client);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));

@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +129,31 @@ TEST_F(OsmWindowTest, ANewWindowHasItsGridWordsActionsMenusAndControls) {
     EXPECT_TRUE(window->infopanel->text().isEmpty());
     EXPECT_EQ(window->ListBox1->count(), 0);
     EXPECT_EQ(window->generatorSlot(), 0);
+}
+
+// The keyboard can leave the word editor: Tab moves on and Shift+Tab back,
+// as in every other edit, and neither types into it.
+TEST_F(OsmWindowTest, TabAndShiftTabLeaveTheWordEditor) {
+    start();
+    TMDIChildOsm* window = newOsm();
+    ASSERT_NE(window, nullptr);
+    QPlainTextEdit* editor = window->Memo1;
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(eventually([&] { return editor->hasFocus(); }));
+    QTest::keyClicks(editor, QStringLiteral("pes"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, QStringLiteral("kolo"));
+
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_FALSE(editor->hasFocus());
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(window->isAncestorOf(next)) << "the focus stays in the window";
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(editor->hasFocus());
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("pes\nkolo"));
 }
 
 TEST_F(OsmWindowTest, TheSizeButtonResizesTheGridAndKeepsThePlacedWords) {
