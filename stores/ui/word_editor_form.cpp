@@ -1,5 +1,6 @@
 #include "stores/ui/word_editor_form.h"
 
+#include "platform/core/czech.h"
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/placement.h"
@@ -95,9 +96,9 @@ void Tupravitslovaform::setWords(const std::vector<std::string>& words) { setSor
 
 std::vector<std::string> Tupravitslovaform::words() const { return sortedWords(ListBox1); }
 
-void Tupravitslovaform::setWordLimit(std::size_t letters, std::size_t (*measure)(std::string_view)) {
+void Tupravitslovaform::setWordLimit(std::size_t letters, bool chAsOneLetter) {
     wordLimit_ = letters;
-    measure_ = measure;
+    chAsOneLetter_ = chAsOneLetter;
 }
 
 void Tupravitslovaform::showEvent(QShowEvent* event) {
@@ -120,7 +121,7 @@ bool Tupravitslovaform::addTypedWord() {
         desktop::warning(this, codePageRefusal());
         return false;
     }
-    if (measure_ && measure_(*word) > wordLimit_) {
+    if (letterUnitCount(*word, chAsOneLetter_) > wordLimit_) {
         desktop::warning(this, QStringLiteral("Slovo má víc písmen, než kolik se vejde do mřížky (nejvýše %1).")
                                    .arg(wordLimit_));
         return false;

@@ -6,15 +6,17 @@
 //
 // A word is added trimmed of blanks at both ends, unless the list holds that
 // very spelling already; "Pes" and "pes" are two words. "O&k" adds a word
-// typed since the last "&Vložit" first, as "&Vložit" would. A word longer than
-// the grid can hold (setWordLimit) is refused with a message: no file could
-// keep it.
+// typed since the last "&Vložit" first, as "&Vložit" would. A word of more
+// letters than the grid can hold (setWordLimit) is refused with a message: it
+// could never lie in the grid. Letters are counted as the generator counts
+// them: "ch" (lower case) is one letter only when the word search's setting
+// says so.
 
 #include <QDialog>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QFrame;
@@ -29,8 +31,8 @@ public:
     explicit Tupravitslovaform(QWidget* parent = nullptr);
 
     void setWords(const std::vector<std::string>& words);
-    // The most letters a word may have, as `measure` counts them.
-    void setWordLimit(std::size_t letters, std::size_t (*measure)(std::string_view));
+    // The most letters a word may have, "ch" one letter when `chAsOneLetter`.
+    void setWordLimit(std::size_t letters, bool chAsOneLetter);
     std::vector<std::string> words() const;
 
     void FormShow();
@@ -57,8 +59,8 @@ private:
     // "&Vložit": false, after a message, when the word typed may not be added.
     bool addTypedWord();
 
-    std::size_t wordLimit_ = 0;
-    std::size_t (*measure_)(std::string_view) = nullptr;
+    std::size_t wordLimit_ = SIZE_MAX;  // no limit until one is set
+    bool chAsOneLetter_ = false;
 };
 
 // The one instance, created at start-up.

@@ -119,8 +119,8 @@ public:
     // choice, because the pool can never fill the grid: its usable words hold
     // `letters` letters ("ch" one letter when the setting says so), fewer
     // than the `cells` free cells the words must fill (empty cells less the
-    // phrase's letters). The failed state; a listener that tells the user
-    // nothing more may leave this as a plain failure.
+    // phrase's letters). Nothing the run did is worth keeping; a listener
+    // that tells the user nothing more may leave this as a plain failure.
     virtual void wordsTooFew(std::int64_t letters, int cells) {
         (void)letters;
         (void)cells;
@@ -128,8 +128,9 @@ public:
     }
     // The run ends before the first word of a pass, whatever the on-failure
     // choice, because the secret phrase has more `letters` than the `cells`
-    // it may be scattered over (see secretPhraseRoom). The failed state; a
-    // listener that tells the user nothing more may leave this as a plain failure.
+    // it may be scattered over (see secretPhraseRoom). Nothing the run did is
+    // worth keeping; a listener that tells the user nothing more may leave
+    // this as a plain failure.
     virtual void phraseTooLong(int letters, int cells) {
         (void)letters;
         (void)cells;

@@ -19,7 +19,6 @@
 #include "stores/ui/word_editor_form.h"
 #include "wordsearch/core/osm_file.h"
 #include "wordsearch/core/osm_print.h"
-#include "wordsearch/core/reading.h"
 #include "wordsearch/core/word_pool.h"
 #include "wordsearch/ui/analyzer_start.h"
 
@@ -165,6 +164,8 @@ TMDIChildOsm::TMDIChildOsm()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A word is one line and holds no tab: Tab moves on, as in every edit.
+    Memo1->setTabChangesFocus(true);
     infopanel = makeInfoPanel(client);
     ListBox1 = new QListWidget(client);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -251,7 +252,9 @@ void TMDIChildOsm::addPlacedWord(const std::string& word) { insertSortedWord(Lis
 void TMDIChildOsm::acupravitslovaExecute() {
     if (!upravitslovaform) return;
     upravitslovaform->setWords(placedWords());
-    upravitslovaform->setWordLimit(longestWord(grid().currentCols(), grid().currentRows()), reading::fewestCells);
+    // Letters counted as the generator will count them.
+    upravitslovaform->setWordLimit(longestWord(grid().currentCols(), grid().currentRows()),
+                                   wordSearchSettings.chAsOneLetter());
     if (upravitslovaform->exec() != QDialog::Accepted) return;
     setSortedWords(ListBox1, upravitslovaform->words());
 }
@@ -343,6 +346,7 @@ bool TMDIChildOsm::startRun(bool firstRun) {
             return false;
         }
     }
+    beforeRun_ = beforeRun();
     const int run = runs_.begin();
     auto listener = std::make_unique<RunListener>(*this, run);
     auto worker = std::make_unique<Tosm>(*listener);
@@ -448,13 +452,13 @@ void TMDIChildOsm::apply(const Report& report) {
         enterFailed();
         break;
     case Report::Kind::WordsTooFew:
-        failWithMessage(QStringLiteral("Slova nestačí k zaplnění osmisměrky: počet písmen ve slovech je %1, "
-                                       "počet volných políček mimo tajenku je %2.")
-                            .arg(report.letters)
-                            .arg(report.freeCells));
+        refuseRun(QStringLiteral("Slova nestačí k zaplnění osmisměrky: počet písmen ve slovech je %1, "
+                                 "počet volných políček mimo tajenku je %2.")
+                      .arg(report.letters)
+                      .arg(report.freeCells));
         break;
     case Report::Kind::PhraseTooLong:
-        failWithMessage(phraseTooLongText(report.letters, report.freeCells));
+        refuseRun(phraseTooLongText(report.letters, report.freeCells));
         break;
     case Report::Kind::Finished: {
         GridCells::Batch batch(cells);
@@ -467,12 +471,37 @@ void TMDIChildOsm::apply(const Report& report) {
     }
 }
 
-void TMDIChildOsm::failWithMessage(const QString& message) {
+void TMDIChildOsm::refuseRun(const QString& message) {
     // Starting over could never help: the run has ended, whatever the
-    // on-failure choice. The message comes once this batch is applied.
-    endRun(QStringLiteral("Osmisměrku nelze dokončit"));
-    enterFailed();
+    // on-failure choice, and nothing of it stays, as when the phrase is
+    // refused before a run starts. The message comes once this batch is applied.
+    endRun(beforeRun_.status);
+    restore(beforeRun_);
     QMetaObject::invokeMethod(this, [this, message] { desktop::message(this, message); }, Qt::QueuedConnection);
+}
+
+std::vector<QAction*> TMDIChildOsm::phaseControls() const {
+    return {acVelikost,        acNavrhar,        aczadattajenku, acupravitslova, acanalyzovat, acsmazatpismena,
+            generujosmismerku, zrusitgenerovani, acstartstop,    aczvolsablonu,  aculozsablonu};
+}
+
+TMDIChildOsm::BeforeRun TMDIChildOsm::beforeRun() const {
+    BeforeRun before;
+    for (const QAction* action : phaseControls()) before.enabled.push_back(action->isEnabled());
+    before.enabled.push_back(RadioGroup1->isEnabled());
+    before.startStopCaption = acstartstop->text();
+    before.status = infopanel->text();
+    before.document = toDocument();
+    return before;
+}
+
+void TMDIChildOsm::restore(const BeforeRun& before) {
+    const std::vector<QAction*> actions = phaseControls();
+    for (std::size_t i = 0; i < actions.size(); ++i) actions[i]->setEnabled(before.enabled.at(i));
+    RadioGroup1->setEnabled(before.enabled.at(actions.size()));
+    acstartstop->setText(before.startStopCaption);
+    infopanel->setText(before.status);
+    showCellsAndWords(before.document);
 }
 
 void TMDIChildOsm::runAnalyzerIfEnabled() {
@@ -583,6 +612,21 @@ OsmDocument TMDIChildOsm::toDocument() const {
 
 bool TMDIChildOsm::showDocument(const OsmDocument& document) {
     if (resizeGrid(document.columns, document.rows) == CellGrid::ResizeResult::noProgress) return false;
+    showCellsAndWords(document);
+    processedSecretPhrase_ = document.processedPhrase;
+    typedSecretPhrase_ = document.typedPhrase;
+
+    if (document.isComplete()) {
+        upperCaseGrid();
+        enterFinished();
+    } else {
+        // "Spustit" goes on from the cells as they are.
+        enterPaused();
+    }
+    return true;
+}
+
+void TMDIChildOsm::showCellsAndWords(const OsmDocument& document) {
     {
         CellGrid& cells = grid();
         GridCells::Batch batch(cells);
@@ -594,18 +638,7 @@ bool TMDIChildOsm::showDocument(const OsmDocument& document) {
             }
         }
     }
-    processedSecretPhrase_ = document.processedPhrase;
-    typedSecretPhrase_ = document.typedPhrase;
     setSortedWords(ListBox1, document.words);
-
-    if (document.isComplete()) {
-        upperCaseGrid();
-        enterFinished();
-    } else {
-        // "Spustit" goes on from the cells as they are.
-        enterPaused();
-    }
-    return true;
 }
 
 // ---- analyzer -------------------------------------------------------------

@@ -13,6 +13,10 @@
 // actions, the caption of `acstartstop` and generatorSlot()):
 //   created -> generating -> finished | paused | failed | cancelled
 //   generating <-> paused;  cancelled, failed or finished -> "Začít znovu".
+// A run that could never succeed (a secret phrase with more letters than
+// the cells it may take, words with fewer letters than the cells to fill) is
+// refused: the window is left as it was before the run, its controls, grid,
+// placed words and status, and a message says why.
 //
 // Runs. Each start or resume makes a new run (WorkerRuns, platform/ui/worker_runs.h):
 // its reports reach the window on its own thread, in order, as long as the run
@@ -168,8 +172,9 @@ private:
     // of its reports is applied any more, no generator runs for the window,
     // and the status says how it ended. The caller then enters the phase.
     void endRun(const QString& status);
-    // The run ended because it can never succeed: the failed state, then `message`.
-    void failWithMessage(const QString& message);
+    // The run reported that it can never succeed: it ends, the window is put
+    // back as the run found it (beforeRun_), then `message`.
+    void refuseRun(const QString& message);
 
     // A batch of the current run's reports.
     void applyReports(std::vector<Report>& batch);
@@ -182,11 +187,26 @@ private:
     void enterCancelled();
     void enableEditing();
     void clearCells();
+    // The cells' texts and colours and the placed words of `document`, which
+    // has the grid's size.
+    void showCellsAndWords(const OsmDocument& document);
     void addPlacedWord(const std::string& word);
 
     std::string typedSecretPhrase_;
     std::string processedSecretPhrase_;
     int generatorSlot_ = 0;
+
+    // The window as the current run found it.
+    struct BeforeRun {
+        std::vector<bool> enabled;  // of phaseControls(), in that order
+        QString startStopCaption;
+        QString status;
+        OsmDocument document;
+    };
+    std::vector<QAction*> phaseControls() const;
+    BeforeRun beforeRun() const;
+    void restore(const BeforeRun& before);
+    BeforeRun beforeRun_;
 
     WorkerRuns<Report> runs_;
     std::unique_ptr<RunListener> listener_;

@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +129,31 @@ TEST_F(OsmWindowTest, ANewWindowHasItsGridWordsActionsMenusAndControls) {
     EXPECT_TRUE(window->infopanel->text().isEmpty());
     EXPECT_EQ(window->ListBox1->count(), 0);
     EXPECT_EQ(window->generatorSlot(), 0);
+}
+
+// The keyboard can leave the word editor: Tab moves on and Shift+Tab back,
+// as in every other edit, and neither types into it.
+TEST_F(OsmWindowTest, TabAndShiftTabLeaveTheWordEditor) {
+    start();
+    TMDIChildOsm* window = newOsm();
+    ASSERT_NE(window, nullptr);
+    QPlainTextEdit* editor = window->Memo1;
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(eventually([&] { return editor->hasFocus(); }));
+    QTest::keyClicks(editor, QStringLiteral("pes"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, QStringLiteral("kolo"));
+
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_FALSE(editor->hasFocus());
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(window->isAncestorOf(next)) << "the focus stays in the window";
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(editor->hasFocus());
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("pes\nkolo"));
 }
 
 TEST_F(OsmWindowTest, TheSizeButtonResizesTheGridAndKeepsThePlacedWords) {
@@ -385,37 +411,68 @@ TEST_F(OsmWindowTest, ImpossiblePuzzlesEndOrStayCancellable) {
     EXPECT_EQ(generatorTable().inUse(), 0);
 }
 
-// Four words from the editor can never fill 40 × 40 cells: the run ends at
-// once with a message, whatever the on-failure choice, instead of starting
-// over for ever.
-TEST_F(OsmWindowTest, WordsTooFewToFillTheGridEndTheRunWithAMessage) {
+// A run that could never succeed is refused, whatever the on-failure choice,
+// and leaves the window as it was before "Vytvořit osmisměrku": its controls,
+// its grid, its placed words and its status. Words with too few letters to
+// fill the grid are found by the run, a phrase too long for its cells before
+// the run starts; the window is the same after either.
+TEST_F(OsmWindowTest, ARefusedRunLeavesTheWindowAsItWas) {
     start();
-    for (const FailureReaction failure : {FailureReaction::Restart, FailureReaction::Pause, FailureReaction::Stop}) {
-        SCOPED_TRACE(static_cast<int>(failure));
-        setWordSearchSettings(false, true, false, failure);
-        desktop.boxes.clear();
-        TMDIChildOsm* window = newOsm();
-        ASSERT_NE(window, nullptr);
-        window->resizeGrid(40, 40);
-        enterPhrase(window, QStringLiteral("les"));
-        window->RadioGroup1->button(1)->click();  // "Z editoru"
-        window->documentWordSearchWords = shippedWords();
-        window->Memo1->setPlainText(QStringLiteral("pes\nkolo\nauto\nstrom"));
-        window->generujosmismerku->trigger();
+    struct Case {
+        const char* what;
+        QString phrase;
+        QString message;
+    };
+    // 6 × 6 cells, one hidden: 35 to fill, 24 of them off the last column
+    // and row where the phrase goes; the editor's words hold 7 letters.
+    const Case cases[] = {
+        {"words too few", QStringLiteral("les"),
+         QStringLiteral("Slova nestačí k zaplnění osmisměrky: počet písmen ve slovech je 7, počet volných políček "
+                        "mimo tajenku je 32.")},
+        {"phrase too long", QStringLiteral("dlouhá tajenka pro malou mřížku"),
+         QStringLiteral("Tajenka se do osmisměrky nevejde: počet písmen tajenky je 27, počet volných políček mimo "
+                        "poslední sloupec a poslední řádek je 24.")},
+    };
+    for (const Case& c : cases) {
+        for (const FailureReaction failure :
+             {FailureReaction::Restart, FailureReaction::Pause, FailureReaction::Stop}) {
+            SCOPED_TRACE(c.what + std::string(", choice ") + std::to_string(static_cast<int>(failure)));
+            setWordSearchSettings(false, true, false, failure);
+            desktop.boxes.clear();
+            TMDIChildOsm* window = newOsm();
+            ASSERT_NE(window, nullptr);
+            answerSize(10, 10, 6, 6);
+            window->acVelikost->trigger();
+            hide(window, 3, 3);
+            enterPhrase(window, c.phrase);
+            whenDialog<Tupravitslovaform>([](Tupravitslovaform* form) {
+                QTest::keyClicks(form->Edit1, QStringLiteral("kolo"));
+                form->SpeedButton3->click();
+            });
+            window->acupravitslova->trigger();
+            // "Z editoru": the dictionary's word, whose letters would fill the grid, does not count.
+            window->documentWordSearchWords = {std::string(40, 'z')};
+            window->RadioGroup1->button(1)->click();
+            window->Memo1->setPlainText(QStringLiteral("pes\nkolo"));
+            const QString phaseBefore = phase(window);
+            ASSERT_EQ(phaseBefore, created);
+            const OsmDocument before = window->toDocument();
+            ASSERT_EQ(before.words, std::vector<std::string>{"kolo"});
 
-        ASSERT_TRUE(eventually([&] { return !desktop.boxes.isEmpty(); }));
-        EXPECT_EQ(desktop.boxTexts(), QStringList{QStringLiteral("Slova nestačí k zaplnění osmisměrky: počet písmen ve "
-                                                                 "slovech je 16, počet volných políček mimo tajenku "
-                                                                 "je 1597.")});
-        EXPECT_EQ(phase(window), failed);
-        EXPECT_EQ(status(window), QStringLiteral("Osmisměrku nelze dokončit"));
-        EXPECT_EQ(window->generatorSlot(), 0);
-        EXPECT_TRUE(eventually([&] { return !window->workerAlive(); }));
-        EXPECT_EQ(window->ListBox1->count(), 0);
-        window->close();
-        settle();
+            window->generujosmismerku->trigger();
+            ASSERT_TRUE(eventually([&] { return !desktop.boxes.isEmpty(); }));
+            EXPECT_EQ(desktop.boxTexts(), QStringList{c.message});
+            EXPECT_EQ(phase(window), phaseBefore);
+            EXPECT_EQ(templateStates(window), QStringLiteral("11"));
+            EXPECT_EQ(status(window), QString());
+            EXPECT_EQ(window->toDocument(), before) << "the grid, its colours and the placed words";
+            EXPECT_EQ(window->generatorSlot(), 0);
+            EXPECT_TRUE(eventually([&] { return !window->workerAlive(); }));
+            EXPECT_EQ(generatorTable().inUse(), 0);
+            window->close();
+            settle();
+        }
     }
-    EXPECT_EQ(generatorTable().inUse(), 0);
 }
 
 // A phrase with more letters than the empty cells off the last column and
@@ -485,36 +542,59 @@ TEST_F(OsmWindowTest, APhraseTooLongForTheGridIsRefusedAtOnce) {
     EXPECT_EQ(generatorTable().inUse(), 0);
 }
 
-// A paused puzzle whose phrase the grid can no longer hold (cells hidden since
-// it was placed): the resumed run fills what it can, and when "Začít znovu"
-// would start it over it ends with the same message instead.
-TEST_F(OsmWindowTest, AResumedRunThatWouldStartOverWithTooFewCellsForThePhraseEndsWithTheMessage) {
+// A resumed run fills what it can; when "Začít znovu" would start it over on
+// a grid that could never be filled (the phrase has more letters than the
+// cells left for it since cells were hidden, or the words too few letters),
+// it is refused, and the paused puzzle is back as it was before "Spustit":
+// the letters and words the run placed and cleared are gone, those before are
+// there again.
+TEST_F(OsmWindowTest, AResumedRunThatWouldStartOverInVainIsRefusedAndThePausedPuzzleIsBack) {
     start();
     setWordSearchSettings(false, true, false, FailureReaction::Restart);
-    TMDIChildOsm* window = newOsm();
-    ASSERT_NE(window, nullptr);
-    OsmDocument document = OsmDocument::blank(4, 4);
+    struct Case {
+        const char* what;
+        OsmDocument document;
+        QString message;
+    };
+    OsmDocument hiddenSince = OsmDocument::blank(4, 4);
     for (const auto& [col, row] : {std::pair{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}})
-        document.cell(col, row).text = "@";
-    document.cell(2, 3) = OsmCell{"l", static_cast<std::int32_t>(colors::red)};
-    document.cell(3, 3) = OsmCell{"e", static_cast<std::int32_t>(colors::red)};
-    document.processedPhrase = document.typedPhrase = "lesy";
-    ASSERT_TRUE(window->showDocument(document));
-    ASSERT_EQ(phase(window), paused);
-    window->RadioGroup1->button(1)->click();  // "Z editoru": too few letters, so the pass fails
-    window->Memo1->setPlainText(QStringLiteral("ab"));
-    desktop.boxes.clear();
-    window->acstartstop->trigger();
-    ASSERT_TRUE(eventually([&] { return !desktop.boxes.isEmpty(); }));
-    EXPECT_EQ(desktop.boxTexts(), QStringList{QStringLiteral("Tajenka se do osmisměrky nevejde: počet písmen tajenky "
-                                                             "je 4, počet volných políček mimo poslední sloupec a "
-                                                             "poslední řádek je 2.")});
-    EXPECT_EQ(phase(window), failed);
-    EXPECT_EQ(status(window), QStringLiteral("Osmisměrku nelze dokončit"));
-    EXPECT_EQ(window->generatorSlot(), 0);
-    EXPECT_TRUE(eventually([&] { return !window->workerAlive(); }));
-    window->close();
-    settle();
+        hiddenSince.cell(col, row).text = "@";
+    hiddenSince.cell(2, 3) = OsmCell{"l", static_cast<std::int32_t>(colors::red)};
+    hiddenSince.cell(3, 3) = OsmCell{"e", static_cast<std::int32_t>(colors::red)};
+    hiddenSince.processedPhrase = hiddenSince.typedPhrase = "lesy";
+    OsmDocument begun = OsmDocument::blank(5, 5);
+    for (const auto& [col, row] : {std::pair{1, 1}, {2, 1}, {3, 1}}) begun.cell(col, row).text = "x";
+    begun.words = {"xxx"};
+    const Case cases[] = {
+        {"phrase too long", hiddenSince,
+         QStringLiteral("Tajenka se do osmisměrky nevejde: počet písmen tajenky je 4, počet volných políček mimo "
+                        "poslední sloupec a poslední řádek je 2.")},
+        {"words too few", begun,
+         QStringLiteral("Slova nestačí k zaplnění osmisměrky: počet písmen ve slovech je 2, počet volných políček "
+                        "mimo tajenku je 25.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMDIChildOsm* window = newOsm();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->showDocument(c.document));
+        ASSERT_EQ(phase(window), paused);
+        window->RadioGroup1->button(1)->click();  // "Z editoru": too few letters, so the pass fails
+        window->Memo1->setPlainText(QStringLiteral("ab"));
+        const QString templatesBefore = templateStates(window);
+        desktop.boxes.clear();
+        window->acstartstop->trigger();
+        ASSERT_TRUE(eventually([&] { return !desktop.boxes.isEmpty(); }));
+        EXPECT_EQ(desktop.boxTexts(), QStringList{c.message});
+        EXPECT_EQ(phase(window), paused);
+        EXPECT_EQ(templateStates(window), templatesBefore);
+        EXPECT_EQ(status(window), QString());
+        EXPECT_EQ(window->toDocument(), c.document);
+        EXPECT_EQ(window->generatorSlot(), 0);
+        EXPECT_TRUE(eventually([&] { return !window->workerAlive(); }));
+        window->close();
+        settle();
+    }
     EXPECT_EQ(generatorTable().inUse(), 0);
 }
 

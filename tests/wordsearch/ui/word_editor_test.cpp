@@ -1,14 +1,18 @@
 #include "tests/wordsearch/ui/osm_window_fixture.h"
 
+#include "document/ui/size_form.h"
+#include "frame/ui/settings_form.h"
 #include "platform/ui/file_messages.h"
 #include "stores/ui/dictionary_picker_form.h"
 #include "stores/ui/word_editor_form.h"
 #include "support/ui/modal.h"
 #include "wordsearch/core/osm_file.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -18,6 +22,11 @@ QStringList items(const QListWidget* list) {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
     return texts;
+}
+
+// Types `text` key by key, as a user would, letters outside ASCII too.
+void type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 }  // namespace
@@ -69,32 +78,75 @@ TEST_F(OsmWindowTest, TheWordListEditorAddsTrimmedNewWordsAndRemovesTheSelectedO
     EXPECT_EQ(window->placedWords(), (std::vector<std::string>{"\xE8\xE1p", "Pes", "pes"}));
 }
 
-// A word longer than the longer side of the grid could never lie in it, and
-// no file could keep it: the editor refuses it ("ch" is one letter).
+// A word of more letters than the longer side of the grid could never lie in
+// it: the editor refuses it. It counts letters as the generator will: "ch" is
+// one letter only with "Ch jako jedno písmeno" on, and then only in lower
+// case. The setting is changed in the settings dialog, the size in the size
+// dialog, and the word typed, as a user does.
 TEST_F(OsmWindowTest, TheWordListEditorRefusesAWordLongerThanTheGrid) {
     start();
-    TMDIChildOsm* window = newOsm();
-    ASSERT_NE(window, nullptr);
-    window->resizeGrid(3, 4);
-    whenDialog<Tupravitslovaform>([&](Tupravitslovaform* form) {
-        for (const QString& typed : {QStringLiteral("chata"), QStringLiteral("pess"), QStringLiteral("chatar"),
-                                     QStringLiteral("kolos"), QStringLiteral(" ryba ")}) {
-            desktop.boxes.clear();
-            form->Edit1->setText(typed);
+    struct Case {
+        bool chAsOne;
+        int cols;
+        int rows;
+        QString typed;
+        int limit;  // the limit its message names; 0: the word is taken
+    };
+    const Case cases[] = {
+        {false, 8, 8, QStringLiteral("chocholatý"), 8},
+        {true, 8, 8, QStringLiteral("chocholatý"), 0},
+        {true, 8, 8, QStringLiteral("Chocholatý"), 8},
+        {true, 3, 4, QStringLiteral("chata"), 0},
+        {true, 3, 4, QStringLiteral("chatar"), 4},
+        {false, 3, 4, QStringLiteral("chata"), 4},
+        {false, 4, 3, QStringLiteral("pess"), 0},
+        {false, 4, 3, QStringLiteral("kolos"), 4},
+        {false, 4, 3, QStringLiteral(" ryba "), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.typed + (c.chAsOne ? QStringLiteral(", ch one letter") : QString())).toStdString());
+        whenDialog<Tnastaveniform>([&](Tnastaveniform* form) {
+            form->PageControl->setCurrentWidget(form->pageosm);
+            if (form->CheckBox13->isChecked() != c.chAsOne) form->CheckBox13->click();
+            form->BitBtn1->click();
+        });
+        MindgridMainForm->nastaveni->trigger();
+        TMDIChildOsm* window = newOsm();
+        ASSERT_NE(window, nullptr);
+        whenDialog<Tnastavvelform>([&](Tnastavvelform* form) {
+            form->SpinEdit1->setValue(c.cols);
+            form->SpinEdit2->setValue(c.rows);
+            form->BitBtn1->click();
+        });
+        window->acVelikost->trigger();
+        ASSERT_EQ(std::pair(window->grid().currentCols(), window->grid().currentRows()), std::pair(c.cols, c.rows));
+
+        desktop.boxes.clear();
+        whenDialog<Tupravitslovaform>([&](Tupravitslovaform* form) {
+            type(form->Edit1, c.typed);
             form->SpeedButton1->click();
-            const bool tooLong = typed == QStringLiteral("chatar") || typed == QStringLiteral("kolos");
+            // The input emptied, "Ok" takes the list as it is.
+            form->Edit1->selectAll();
+            QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+            form->SpeedButton3->click();
+        });
+        window->acupravitslova->trigger();
+        if (c.limit != 0) {
             EXPECT_EQ(desktop.boxTexts(),
-                      tooLong ? QStringList{QStringLiteral("Slovo má víc písmen, než kolik se vejde do mřížky (nejvýše 4).")}
-                              : QStringList{})
-                << typed.toStdString();
+                      QStringList{QStringLiteral("Slovo má víc písmen, než kolik se vejde do mřížky (nejvýše %1).")
+                                      .arg(c.limit)});
+            EXPECT_TRUE(window->placedWords().empty());
+        } else {
+            EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(window->placedWords(), std::vector<std::string>{*fromQString(c.typed.trimmed())});
+            // What the list holds is saved and opens again.
+            const auto path = folder / "slova.osm";
+            ASSERT_TRUE(writeOsmFile(path, window->toDocument()));
+            EXPECT_TRUE(std::holds_alternative<OsmDocument>(readOsmFile(path)));
         }
-        form->SpeedButton3->click();
-    });
-    window->acupravitslova->trigger();
-    EXPECT_EQ(window->placedWords(), (std::vector<std::string>{"chata", "pess", "ryba"}));
-    const auto path = folder / "slova.osm";
-    ASSERT_TRUE(writeOsmFile(path, window->toDocument()));
-    EXPECT_TRUE(std::holds_alternative<OsmDocument>(readOsmFile(path))) << "what the list holds opens again";
+        window->close();
+        settle();
+    }
 }
 
 TEST_F(OsmWindowTest, WordsOfAChosenDictionaryAreAppendedToTheEditor) {
