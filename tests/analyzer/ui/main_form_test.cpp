@@ -376,6 +376,9 @@ TEST_F(AnalyzerWindowTest, BadFilesLeaveThePuzzleShown) {
         {"word.osm", "2\r\n1\r\nA\r\n16777215\r\nB\r\n16777215\r\n\r\n\r\n2\r\nch\r\n" + std::string(8'000'000, 'x'),
          QStringLiteral("Soubor %1/word.osm nelze načíst: na řádku 11 má být slovo s nejvýše 2 písmeny, delší se do "
                         "mřížky nevejde.")},
+        {"phrase.osm", "2\r\n1\r\nA\r\n16777215\r\nB\r\n16777215\r\n\r\n" + std::string(1'000'000, 'x') + "\r\n0\r\n",
+         QStringLiteral("Soubor %1/phrase.osm nelze načíst: na řádku 8 má být tajenka s nejvýše 255 písmeny (mezery "
+                        "se nepočítají), delší se do mřížky nevejde.")},
         {"short.osm", "1\r\n1\r\nA\r\n16777215\r\n\r\n",
          QStringLiteral("Soubor %1/short.osm nelze načíst: končí předčasně, chybí v něm řádek 6.")},
         {"letters.osm", "x\r\n",
