@@ -414,6 +414,39 @@ TEST_F(AnalyzerWindowTest, BadFilesLeaveThePuzzleShown) {
     EXPECT_EQ(shownLamps(), kNoLamp);
 }
 
+// A phrase with as many letters as the largest grid has cells opens, and the
+// results show it whole beside the letters left over, each as long: a grid of
+// 255 x 255 cells "CH" with no words, and a phrase of one "A" and as many "Ch"
+// as fill the rest.
+TEST_F(AnalyzerWindowTest, ThePhraseOfTheLargestGridOpensAndItsResultsShow) {
+    start();
+    const int side = kMaxPuzzleSize;
+    std::string phrase;
+    for (int i = 1; i < side * side; ++i) phrase += "Ch";
+    phrase += 'A';
+    const auto path = writePuzzle("largest.osm", std::vector<std::vector<std::string>>(
+                                                     side, std::vector<std::string>(side, "CH")), {}, phrase);
+    ASSERT_TRUE(open(path));
+    EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(form->lastResult().has_value());
+    EXPECT_EQ(form->lastResult()->remainingLetters.size(), static_cast<std::size_t>(2 * side * side));
+    EXPECT_EQ(shownLamps(), kTopLamp);
+
+    QStringList memo;
+    whenDialog<TForm3>([&](TForm3* results) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(results));
+        auto* memo1 = results->findChild<QPlainTextEdit*>("Memo1");
+        EXPECT_TRUE(memo1->isVisible());
+        memo = memo1->toPlainText().split(QLatin1Char('\n'));
+        results->accept();
+    });
+    form->acVysledky->trigger();
+    ASSERT_EQ(memo.size(), 3);
+    EXPECT_EQ(memo[0], QStringLiteral("Tajenka: ") + QString::fromLatin1(phrase));
+    EXPECT_EQ(memo[1], QStringLiteral("Stav : Neshoduje se"));
+    EXPECT_EQ(memo[2], QStringLiteral("Tajenka po vyškrtání všech slov: ") + QStringLiteral("CH").repeated(side * side));
+}
+
 // Closing the window while its check runs stops the worker first; the late
 // report of that run goes nowhere.
 TEST_F(AnalyzerWindowTest, ClosingStopsTheCheck) {
