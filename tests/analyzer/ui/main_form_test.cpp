@@ -9,6 +9,7 @@
 #include "support/ui/modal.h"
 
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
@@ -166,6 +167,37 @@ TEST_F(AnalyzerWindowTest, DialogsOpenWhereTheyBelongWithTheirWholeTitles) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Form2));
     check(form->Form2, screenCentre);
     form->Form2->hide();
+}
+
+// The file of the command line is read once the window system has put the
+// window on the screen, so that a message about it stands over the window.
+TEST_F(AnalyzerWindowTest, AMessageAboutTheCommandLineFileWaitsForTheWindowOnTheScreen) {
+    const auto path = folder.write("bad.osm", "1\r\n256\r\n");
+    desktop::hooks().box = nullptr;  // the message box itself
+    form = std::make_unique<TForm1>(QStringList{displayPath(path)});
+    // Shown, but not on the screen yet.
+    form->setAttribute(Qt::WA_DontShowOnScreen);
+    form->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->showPending());
+
+    bool shown = false;
+    whenDialog<QMessageBox>([&](QMessageBox* box) {
+        shown = true;
+        EXPECT_EQ(box->text(), QStringLiteral("Soubor %1 nelze načíst: číslo na řádku 2 je mimo povolený rozsah (0 až "
+                                              "255).")
+                                   .arg(displayPath(path)));
+        EXPECT_EQ(box->parentWidget(), form.get());
+        EXPECT_TRUE(form->windowHandle()->isExposed()) << "the window is not on the screen yet";
+        EXPECT_TRUE(form->frameGeometry().contains(box->frameGeometry())) << "not over the window";
+        box->accept();
+    });
+    form->hide();
+    form->setAttribute(Qt::WA_DontShowOnScreen, false);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->showPending(); }));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Analyzer"));
 }
 
 TEST_F(AnalyzerWindowTest, EmptyCommandLineLoadsNothing) {
