@@ -51,9 +51,11 @@ using LoadResult = std::variant<LoadedPuzzle, FileError>;
 // words; the cell colours and the first (processed) phrase line are read and
 // dropped, the second (typed) phrase is kept; cells and words are kept exactly
 // as they stand, and refused when they hold a CR, when a cell holds more than
-// one character, "ch" in any case or "@", or when a word is longer than the
-// longer side of the grid (as grilpad reads them, see osm_file.h). A file over fileLimit::document
-// is refused unread. The whole file is checked before anything is answered.
+// one character, "ch" in any case or "@", when the typed phrase has more letters
+// or blanks than the grid may hold (longestPhrase), or when a word is longer
+// than the longer side of the grid (as grilpad reads them, see osm_file.h). A
+// file over fileLimit::document is refused unread. The whole file is checked
+// before anything is answered.
 ReadResult<Puzzle> parseOsmPuzzle(std::string_view bytes);
 // Reads the file there when its extension is ".osm" in any letter case ("UP.OSM"),
 // else applies the extension rule first (documentFileToOpen).

@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -215,11 +216,22 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    // The command line is taken once the window is on the screen.
-    QMetaObject::invokeMethod(this, &TForm1::FormShow, Qt::QueuedConnection);
+    // The command line is taken once the window system has put the window on
+    // the screen at its size (see eventFilter): a message box stands centred
+    // over the window as it is when the box opens.
+    showPending_ = true;
+    QWindow* window = windowHandle();
+    if (window && !window->isExposed()) window->installEventFilter(this);
+    else QMetaObject::invokeMethod(this, &TForm1::FormShow, Qt::QueuedConnection);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // Queued: a message box of FormShow runs a loop of its own, which
+        // must not run inside the event that paints the window.
+        QMetaObject::invokeMethod(this, &TForm1::FormShow, Qt::QueuedConnection);
+    }
     if (watched == ListBox1->viewport()) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             listMouseDown_ = true;
@@ -235,6 +247,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormShow() {
+    if (!showPending_) return;
+    showPending_ = false;
     // The parameters joined with single blanks: a path with a blank that was
     // passed unquoted is whole again.
     QString path;

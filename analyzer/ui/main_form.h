@@ -47,6 +47,10 @@ public:
     // The wizard's puzzle ("Dokončit"); true when its check started.
     bool takeTypedPuzzle(Puzzle puzzle);
 
+    // The command line is read once the window is on the screen; until then
+    // its file is still to be opened.
+    bool showPending() const { return showPending_; }
+
     const Puzzle& puzzle() const { return *puzzle_; }
     const std::optional<AnalysisResult>& lastResult() const { return result_; }
     Lamps lamps() const { return lamps_; }
@@ -101,6 +105,7 @@ private:
 
     QStringList parameters_;
     bool shown_ = false;
+    bool showPending_ = false;
     std::shared_ptr<const Puzzle> puzzle_;
     bool canAnalyse_ = false;  // a complete puzzle is shown
     std::optional<AnalysisResult> result_;  // of the last check that ran to its end, for the puzzle shown

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -46,6 +47,24 @@ void fillList(QListWidget* list, std::vector<std::string> texts, std::size_t omi
     std::stable_sort(texts.begin(), texts.end(), CzechLess{});
     for (const std::string& text : texts) list->addItem(toQString(text));
     if (omitted > 0) list->addItem(QStringLiteral("Dalších záznamů: %1").arg(omitted));
+}
+
+// The longest run of characters without a blank that the memo wraps at word
+// boundaries: longer than any word or typed phrase grilpad keeps.
+constexpr qsizetype kLongestRunWrappedAtBlanks = 256;
+
+// Lines wrap at blanks, and a run without blanks wider than the memo anywhere.
+// Qt looks for a blank anew for each line it breaks off such a run, so that
+// the time grows with the square of the run's length: the leftover letters of
+// a large grid, or a long phrase without blanks, would take seconds. A text
+// holding a run longer than kLongestRunWrappedAtBlanks wraps anywhere instead.
+QTextOption::WrapMode wrapModeFor(const QString& text) {
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestRunWrappedAtBlanks) return QTextOption::WrapAnywhere;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 void fillList(QListWidget* list, const EntryList& entries) {
@@ -137,7 +156,9 @@ void TForm3::fillResults(const AnalysisResult& result, const std::string& soluti
 
     QStringList lines;
     for (const std::string& line : memoLines(solutionPhrase, result)) lines << toQString(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    const QString text = lines.join(QLatin1Char('\n'));
+    Memo1->setWordWrapMode(wrapModeFor(text));
+    Memo1->setPlainText(text);
 }
 
 }  // namespace analyzer

@@ -48,6 +48,8 @@ struct FileError {
         Digits,         // 1 to `max` digits and nothing else
         PhraseLetters,  // a phrase of at most `max` different letters
         WordLetters,    // a word of at most `max` letters, the longer side of the grid
+        PhraseLength,   // a phrase of at most `max` letters, blanks aside: a longer one cannot belong to the grid
+        PhraseBlanks,   // a phrase of at most `max` blanks
     };
     Kind kind = Kind::CannotOpen;
     int line = 0;

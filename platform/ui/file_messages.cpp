@@ -53,6 +53,12 @@ QString expectedText(const FileError& error) {
         return QStringLiteral("má být tajenka s nejvýše %1 různými písmeny").arg(error.max);
     case E::WordLetters:
         return QStringLiteral("má být slovo s nejvýše %1 písmeny, delší se do mřížky nevejde").arg(error.max);
+    case E::PhraseLength:
+        return QStringLiteral("má být tajenka s nejvýše %1 písmeny (mezery se nepočítají), delší se do mřížky "
+                              "nevejde")
+            .arg(error.max);
+    case E::PhraseBlanks:
+        return QStringLiteral("má být tajenka s nejvýše %1 mezerami").arg(error.max);
     case E::Unsaid:
     case E::Number:
         break;

@@ -173,6 +173,11 @@ GRILPAD_FUZZ_TARGET {
                               return reading::fewestCells(word) <= longestWord(puzzle.width, puzzle.height);
                           }),
               "a word longer than the grid was read");
+    const std::size_t longestTyped = longestPhrase(puzzle.width, puzzle.height);
+    fuzzCheck(phraseLetterCount(puzzle.solutionPhrase) <= longestTyped &&
+                  static_cast<std::size_t>(std::count(puzzle.solutionPhrase.begin(), puzzle.solutionPhrase.end(),
+                                                      ' ')) <= longestTyped,
+              "a phrase with more letters or blanks than the grid may hold was read");
 
     const ReadResult<Puzzle> again = parseOsmPuzzle(puzzleBytes(puzzle));
     const auto* reread = std::get_if<Puzzle>(&again);

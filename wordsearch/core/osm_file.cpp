@@ -1,10 +1,36 @@
 #include "wordsearch/core/osm_file.h"
 
+#include "document/core/phrase_letters.h"
 #include "wordsearch/core/reading.h"
 
 #include <algorithm>
 
 std::size_t longestWord(int columns, int rows) { return static_cast<std::size_t>(std::max({columns, rows, 0})); }
+
+std::size_t phraseLetterCount(std::string_view phrase) { return reading::fewestCells(phraseLetters(phrase, false)); }
+
+std::size_t longestPhrase(int columns, int rows) {
+    const std::size_t cells =
+        static_cast<std::size_t>(std::max(columns, 0)) * static_cast<std::size_t>(std::max(rows, 0));
+    return std::max(cells, kOsmMaxPhraseLength);
+}
+
+namespace {
+
+std::size_t blankCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), ' '));
+}
+
+// Why a typed phrase does not fit a grid of that size (too many letters, or
+// too many blanks), when it does not.
+std::optional<FileError::Expected> phraseMisfit(std::string_view phrase, int columns, int rows) {
+    const std::size_t most = longestPhrase(columns, rows);
+    if (phraseLetterCount(phrase) > most) return FileError::Expected::PhraseLength;
+    if (blankCount(phrase) > most) return FileError::Expected::PhraseBlanks;
+    return std::nullopt;
+}
+
+}  // namespace
 
 bool OsmDocument::isComplete() const {
     return std::none_of(cells.begin(), cells.end(), [](const OsmCell& c) { return c.text.empty(); });
@@ -21,6 +47,8 @@ OsmDocument parseOsmLines(LineCursor& lines, const OsmLimits& limits) {
     }
     document.processedPhrase = lines.text();
     document.typedPhrase = lines.text();
+    if (const auto misfit = phraseMisfit(document.typedPhrase, document.columns, document.rows))
+        lines.refuse(*misfit, static_cast<std::int64_t>(longestPhrase(document.columns, document.rows)));
     const std::int64_t count = lines.number(0, limits.maxWords);
     // A word longer than the longer side of the grid can never lie in it, nor
     // be found there.
@@ -86,6 +114,7 @@ WriteResult writeOsmFile(const std::filesystem::path& path, const OsmDocument& d
     const std::size_t longestLine = longestWord(document.columns, document.rows);
     for (const OsmCell& cell : document.cells)
         if (!isLetterCellText(cell.text, DigraphCase::anyCase)) return refusedContent(path);
+    if (phraseMisfit(document.typedPhrase, document.columns, document.rows)) return refusedContent(path);
     for (const std::string& word : document.words)
         if (reading::fewestCells(word) > longestLine) return refusedContent(path);
     return writeLinesAtomic(path, osmLines(document));

@@ -6,7 +6,8 @@
 // phrase as typed, the number of placed words and the words one a line.
 // A cell text is empty, one letter, "ch"/"CH" for the letter CH, or "@" for a
 // hidden cell. Colours are the 32-bit RGB values of the cell, in decimal. No
-// word is longer than the longer side of the grid, counting "ch" as one letter.
+// word is longer than the longer side of the grid, counting "ch" as one letter,
+// and no typed phrase has more letters or blanks than longestPhrase.
 //
 // Texts are Windows-1250 bytes, written and read as they stand.
 
@@ -66,10 +67,24 @@ struct OsmLimits {
 // case counted as one letter, see reading::fewestCells): the longer side.
 std::size_t longestWord(int columns, int rows);
 
+// The letters of a typed phrase: its bytes but the blanks, "ch" in any case
+// counted as one letter (blanks go first, so "c h" is one letter too).
+std::size_t phraseLetterCount(std::string_view phrase);
+
+// The most letters (phraseLetterCount) a typed phrase may have in a grid of
+// that size. The letters left over in a finished grid, which the phrase
+// spells, are one a cell ("ch" in a cell is one), so a phrase with more letters
+// than the grid has cells cannot belong to it. Never fewer than
+// kOsmMaxPhraseLength, the most grilpad keeps of a typed phrase, so that every
+// file grilpad writes opens, a small grid's too. The blanks of a phrase, which
+// the comparison drops but a window shows, are bounded alike.
+std::size_t longestPhrase(int columns, int rows);
+
 // Reads the lines of an .osm file from `lines`, checking every line against
-// `limits`, the cell texts (empty, one character, "ch" in any case or "@") and
-// the length of every word (longestWord); throws FileFormatError naming the
-// first bad line. Phrases and words are kept exactly as they stand.
+// `limits`, the cell texts (empty, one character, "ch" in any case or "@"),
+// the length of the typed phrase (longestPhrase) and of every word
+// (longestWord); throws FileFormatError naming the first bad line. Phrases and
+// words are kept exactly as they stand.
 OsmDocument parseOsmLines(LineCursor& lines, const OsmLimits& limits);
 
 using OsmReadResult = ReadResult<OsmDocument>;
@@ -86,10 +101,10 @@ std::vector<std::string> osmLines(const OsmDocument& document);
 
 // Writes the file at exactly `path` (apply withDocumentExtension first). A
 // failure when it could not be written, or (refusedContent) when the document
-// cannot be stored: cells that do not match the size, a cell text or a word
-// the reader refuses, or a text holding a control character (a CR or LF, a
-// tab), which no reading can give back. On failure the previous file at
-// `path` is left as it was.
+// cannot be stored: cells that do not match the size, a cell text, a typed
+// phrase or a word the reader refuses, or a text holding a control character
+// (a CR or LF, a tab), which no reading can give back. On failure the previous
+// file at `path` is left as it was.
 WriteResult writeOsmFile(const std::filesystem::path& path, const OsmDocument& document);
 
 // The word search's document file, for the document window's file flow.

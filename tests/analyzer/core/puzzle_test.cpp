@@ -109,10 +109,13 @@ TEST(OsmReading, RejectsWhatExceedsTheLimitsOrIsBroken) {
     EXPECT_EQ(std::get<FileError>(missing).kind, K::CannotOpen);
 }
 
-// grilpad and the analyzer read the cells and words of a word search alike: a
-// cell holds nothing, one character, the letter CH in any case or "@", and no
-// word is longer than the longer side of the grid, "ch" counted as one letter.
-TEST(OsmReading, CellsAndWordsAreRefusedAloneByBothReaders) {
+// grilpad and the analyzer read the cells, the typed phrase and the words of a
+// word search alike: a cell holds nothing, one character, the letter CH in any
+// case or "@"; the phrase has no more letters, blanks aside and "ch" counted as
+// one, than the grid has cells (and never fewer are allowed than the 255
+// characters grilpad keeps of a typed phrase), nor more blanks; and no word is
+// longer than the longer side of the grid, "ch" counted as one letter.
+TEST(OsmReading, CellsPhrasesAndWordsAreRefusedAloneByBothReaders) {
     using K = FileError::Kind;
     using E = FileError::Expected;
     struct Case {
@@ -120,16 +123,30 @@ TEST(OsmReading, CellsAndWordsAreRefusedAloneByBothReaders) {
         std::string text;
         int line;          // the line refused; 0 when the file opens
         E expected;
-        std::int64_t max;  // the most letters of a word
+        std::int64_t max;  // the most letters of a word or of a phrase, or blanks of a phrase
         bool grilpad;      // grilpad reads it the same (its sizes are 2 to 40)
     };
-    const auto grid4x2 = [](const std::vector<std::string>& cells, const std::vector<std::string>& words) {
-        std::vector<std::string> tail{"", "", std::to_string(words.size())};
+    const auto grid4x2 = [](const std::vector<std::string>& cells, const std::vector<std::string>& words,
+                            const std::string& phrase = "") {
+        std::vector<std::string> tail{"", phrase, std::to_string(words.size())};
         tail.insert(tail.end(), words.begin(), words.end());
         std::vector<std::string> all = cells;
         all.resize(8, "A");
         return fileOf(4, 2, all, tail);
     };
+    // A square grid of "A" with no words and the typed phrase given.
+    const auto square = [](int side, const std::string& phrase) {
+        return fileOf(side, side, std::vector<std::string>(static_cast<std::size_t>(side * side), "A"),
+                      {"", phrase, "0"});
+    };
+    const auto times = [](const std::string& piece, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += piece;
+        return text;
+    };
+    const int phrase4x2 = 20;              // the line of the typed phrase in a grid of 8 cells
+    const int phrase40 = 2 + 2 * 1600 + 2;  // in a grid of 40 x 40
+    const int phrase255 = 2 + 2 * 65025 + 2;
     const Case cases[] = {
         {"a cell of three letters", grid4x2({"A", "ABC"}, {}), 5, E::CellText, 0, true},
         {"a cell of 300 letters", grid4x2({std::string(300, 'x')}, {}), 3, E::CellText, 0, true},
@@ -148,6 +165,22 @@ TEST(OsmReading, CellsAndWordsAreRefusedAloneByBothReaders) {
                                                 {"", "", "1", std::string(256, 'a')}), 516, E::WordLetters, 255, false},
         {"a grid without columns", fileOf(0, 3, {}, {"", "", "2", "pes", ""}), 0, E::Unsaid, 0, false},
         {"a grid without cells", fileOf(0, 0, {}, {"", "", "2", "", "a"}), 7, E::WordLetters, 0, false},
+        {"a phrase of a million letters", grid4x2({}, {}, std::string(1'000'000, 'x')), phrase4x2, E::PhraseLength,
+         255, true},
+        {"a phrase of 7.5 million blanks", grid4x2({}, {}, "a" + std::string(7'500'000, ' ') + "b"), phrase4x2,
+         E::PhraseBlanks, 255, true},
+        {"grilpad's longest phrase in 8 cells, \"c h\" one letter", grid4x2({}, {}, std::string(253, 'x') + " c h a"),
+         0, E::Unsaid, 0, true},
+        {"256 letters in 8 cells", grid4x2({}, {}, std::string(256, 'x')), phrase4x2, E::PhraseLength, 255, true},
+        {"as many letters as 40 x 40 cells, every one CH, a blank after each", square(40, times("ch ", 1600)), 0,
+         E::Unsaid, 0, true},
+        {"one letter more than 40 x 40 cells", square(40, times("Ch", 1600) + "a"), phrase40, E::PhraseLength, 1600,
+         true},
+        {"one blank more than 40 x 40 cells", square(40, times("a ", 1600) + " "), phrase40, E::PhraseBlanks, 1600,
+         true},
+        {"as many letters and blanks as 255 x 255 cells", square(255, times("CH ", 65025)), 0, E::Unsaid, 0, false},
+        {"one letter more than 255 x 255 cells", square(255, times("CH", 65025) + "A"), phrase255, E::PhraseLength,
+         65025, false},
     };
     for (const Case& c : cases) {
         const ReadResult<Puzzle> analyzer = parseOsmPuzzle(c.text);

@@ -51,9 +51,12 @@ protected:
         return path;
     }
 
+    // Shows the main window and returns once the window, on the screen, has
+    // taken its command line.
     analyzer::TForm1* start(const QStringList& parameters = {}) {
         form = std::make_unique<analyzer::TForm1>(parameters);
         form->show();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form->showPending(); }));
         return form.get();
     }
 

@@ -9,6 +9,7 @@
 #include "support/ui/modal.h"
 
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
@@ -166,6 +167,37 @@ TEST_F(AnalyzerWindowTest, DialogsOpenWhereTheyBelongWithTheirWholeTitles) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Form2));
     check(form->Form2, screenCentre);
     form->Form2->hide();
+}
+
+// The file of the command line is read once the window system has put the
+// window on the screen, so that a message about it stands over the window.
+TEST_F(AnalyzerWindowTest, AMessageAboutTheCommandLineFileWaitsForTheWindowOnTheScreen) {
+    const auto path = folder.write("bad.osm", "1\r\n256\r\n");
+    desktop::hooks().box = nullptr;  // the message box itself
+    form = std::make_unique<TForm1>(QStringList{displayPath(path)});
+    // Shown, but not on the screen yet.
+    form->setAttribute(Qt::WA_DontShowOnScreen);
+    form->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->showPending());
+
+    bool shown = false;
+    whenDialog<QMessageBox>([&](QMessageBox* box) {
+        shown = true;
+        EXPECT_EQ(box->text(), QStringLiteral("Soubor %1 nelze načíst: číslo na řádku 2 je mimo povolený rozsah (0 až "
+                                              "255).")
+                                   .arg(displayPath(path)));
+        EXPECT_EQ(box->parentWidget(), form.get());
+        EXPECT_TRUE(form->windowHandle()->isExposed()) << "the window is not on the screen yet";
+        EXPECT_TRUE(form->frameGeometry().contains(box->frameGeometry())) << "not over the window";
+        box->accept();
+    });
+    form->hide();
+    form->setAttribute(Qt::WA_DontShowOnScreen, false);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->showPending(); }));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Analyzer"));
 }
 
 TEST_F(AnalyzerWindowTest, EmptyCommandLineLoadsNothing) {
@@ -376,6 +408,9 @@ TEST_F(AnalyzerWindowTest, BadFilesLeaveThePuzzleShown) {
         {"word.osm", "2\r\n1\r\nA\r\n16777215\r\nB\r\n16777215\r\n\r\n\r\n2\r\nch\r\n" + std::string(8'000'000, 'x'),
          QStringLiteral("Soubor %1/word.osm nelze načíst: na řádku 11 má být slovo s nejvýše 2 písmeny, delší se do "
                         "mřížky nevejde.")},
+        {"phrase.osm", "2\r\n1\r\nA\r\n16777215\r\nB\r\n16777215\r\n\r\n" + std::string(1'000'000, 'x') + "\r\n0\r\n",
+         QStringLiteral("Soubor %1/phrase.osm nelze načíst: na řádku 8 má být tajenka s nejvýše 255 písmeny (mezery "
+                        "se nepočítají), delší se do mřížky nevejde.")},
         {"short.osm", "1\r\n1\r\nA\r\n16777215\r\n\r\n",
          QStringLiteral("Soubor %1/short.osm nelze načíst: končí předčasně, chybí v něm řádek 6.")},
         {"letters.osm", "x\r\n",
@@ -409,6 +444,39 @@ TEST_F(AnalyzerWindowTest, BadFilesLeaveThePuzzleShown) {
     EXPECT_FALSE(form->acAnalyzovat->isEnabled());
     EXPECT_FALSE(form->acVysledky->isEnabled());
     EXPECT_EQ(shownLamps(), kNoLamp);
+}
+
+// A phrase with as many letters as the largest grid has cells opens, and the
+// results show it whole beside the letters left over, each as long: a grid of
+// 255 x 255 cells "CH" with no words, and a phrase of one "A" and as many "Ch"
+// as fill the rest.
+TEST_F(AnalyzerWindowTest, ThePhraseOfTheLargestGridOpensAndItsResultsShow) {
+    start();
+    const int side = kMaxPuzzleSize;
+    std::string phrase;
+    for (int i = 1; i < side * side; ++i) phrase += "Ch";
+    phrase += 'A';
+    const auto path = writePuzzle("largest.osm", std::vector<std::vector<std::string>>(
+                                                     side, std::vector<std::string>(side, "CH")), {}, phrase);
+    ASSERT_TRUE(open(path));
+    EXPECT_TRUE(desktop.boxes.isEmpty()) << desktop.boxTexts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(form->lastResult().has_value());
+    EXPECT_EQ(form->lastResult()->remainingLetters.size(), static_cast<std::size_t>(2 * side * side));
+    EXPECT_EQ(shownLamps(), kTopLamp);
+
+    QStringList memo;
+    whenDialog<TForm3>([&](TForm3* results) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(results));
+        auto* memo1 = results->findChild<QPlainTextEdit*>("Memo1");
+        EXPECT_TRUE(memo1->isVisible());
+        memo = memo1->toPlainText().split(QLatin1Char('\n'));
+        results->accept();
+    });
+    form->acVysledky->trigger();
+    ASSERT_EQ(memo.size(), 3);
+    EXPECT_EQ(memo[0], QStringLiteral("Tajenka: ") + QString::fromLatin1(phrase));
+    EXPECT_EQ(memo[1], QStringLiteral("Stav : Neshoduje se"));
+    EXPECT_EQ(memo[2], QStringLiteral("Tajenka po vyškrtání všech slov: ") + QStringLiteral("CH").repeated(side * side));
 }
 
 // Closing the window while its check runs stops the worker first; the late

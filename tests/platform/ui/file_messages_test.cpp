@@ -74,6 +74,12 @@ TEST(ReadFailureText, NamesTheFileAndTheLineOfEachKindOfFailure) {
         {refused(K::BadValue, 16, E::WordLetters, 0, 12),
          QStringLiteral("Soubor /tmp/100%2 hotovo.osm nelze načíst: na řádku 16 má být slovo s nejvýše 12 písmeny, "
                         "delší se do mřížky nevejde.")},
+        {refused(K::BadValue, 3204, E::PhraseLength, 0, 1600),
+         QStringLiteral("Soubor /tmp/100%2 hotovo.osm nelze načíst: na řádku 3204 má být tajenka s nejvýše 1600 "
+                        "písmeny (mezery se nepočítají), delší se do mřížky nevejde.")},
+        {refused(K::BadValue, 20, E::PhraseBlanks, 0, 255),
+         QStringLiteral("Soubor /tmp/100%2 hotovo.osm nelze načíst: na řádku 20 má být tajenka s nejvýše 255 "
+                        "mezerami.")},
         {{K::TooLarge, 0, 3ull << 30, fileLimit::document},
          QStringLiteral("Soubor /tmp/100%2 hotovo.osm je příliš velký (3072 MB), nejvýše lze načíst 8 MB.")},
         // Just over the limit never reads as the limit itself.

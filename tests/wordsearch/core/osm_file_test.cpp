@@ -124,7 +124,9 @@ TEST(OsmFile, IncompletePuzzleRoundTripsWithItsEmptyCells) {
 }
 
 TEST(OsmFile, ReadsLfOnlyFilesAndCutsLongPhrases) {
-    const std::string longPhrase(300, 'x');
+    // 300 characters, yet only 150 letters: a phrase a small grid may hold.
+    std::string longPhrase;
+    while (longPhrase.size() < 300) longPhrase += "x ";
     const std::vector<std::string> lines = {"2", "2", "A", "16777215", "B", "255", "@", "0", "CH", "-16777201",
                                             "AB#", longPhrase, "1", " ch"};
     for (const std::string& text : {joinLines(lines, "\n"), joinLines(lines, "\n").substr(0, joinLines(lines, "\n").size() - 1)}) {
@@ -135,7 +137,7 @@ TEST(OsmFile, ReadsLfOnlyFilesAndCutsLongPhrases) {
         EXPECT_EQ(document.cell(2, 1), (OsmCell{"B", kOsmRed}));
         EXPECT_TRUE(document.cell(1, 2).hidden());
         EXPECT_EQ(document.cell(2, 2).colour, -16777201);
-        EXPECT_EQ(document.typedPhrase, std::string(255, 'x'));
+        EXPECT_EQ(document.typedPhrase, longPhrase.substr(0, 255));
         EXPECT_EQ(document.words, std::vector<std::string>{" ch"});
     }
 }

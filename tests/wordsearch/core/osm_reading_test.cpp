@@ -53,9 +53,9 @@ TEST(OsmFile, AFileOverTheDocumentLimitIsRefusedWithoutTakingItsSize) {
         EXPECT_LT(rise, 16u << 20) << c.what << ": peak memory rose by " << rise << " bytes";
         std::filesystem::remove(path);
     }
-    // The largest document still opens (its typed phrase is cut on reading).
+    // The largest document still opens (its processed phrase is cut on reading).
     std::vector<std::string> lines = kGoodLines;
-    lines[11].resize(fileLimit::document - crlf(kGoodLines).size() + 4, 'x');
+    lines[10].resize(fileLimit::document - crlf(kGoodLines).size() + 4, 'x');
     const auto path = folder.write("limit.osm", crlf(lines));
     ASSERT_EQ(std::filesystem::file_size(path), fileLimit::document);
     EXPECT_TRUE(std::holds_alternative<OsmDocument>(readOsmFile(path)));
