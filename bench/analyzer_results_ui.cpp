@@ -9,6 +9,7 @@
 #include "analyzer/core/analysis.h"
 #include "analyzer/ui/results_form.h"
 #include "bench/bench_support.h"
+#include "bench/bench_ui_main.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -50,11 +51,4 @@ BENCHMARK(showLongestTexts)->ArgName("blanks")->Arg(1)->Arg(0)->Iterations(5)->U
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

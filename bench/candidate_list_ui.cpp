@@ -8,6 +8,7 @@
 // alone (each word once).
 
 #include "bench/bench_support.h"
+#include "bench/bench_ui_main.h"
 #include "document/ui/candidate_list.h"
 #include "platform/core/czech.h"
 #include "stores/core/word_index.h"
@@ -69,11 +70,4 @@ BENCHMARK(listCandidates)->ArgName("doubled")->Arg(1)->Arg(0)->Iterations(11)->U
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }
