@@ -9,6 +9,7 @@
 #include "platform/ui/codec.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/file_messages.h"
+#include "platform/ui/placement.h"
 #include "wordsearch/core/osm_file.h"
 
 #include <QAction>
@@ -26,7 +27,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -217,21 +217,13 @@ void TForm1::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     // The command line is taken once the window system has put the window on
-    // the screen at its size (see eventFilter): a message box stands centred
-    // over the window as it is when the box opens.
+    // the screen at its size: a message box stands centred over the window as
+    // it is when the box opens.
     showPending_ = true;
-    QWindow* window = windowHandle();
-    if (window && !window->isExposed()) window->installEventFilter(this);
-    else QMetaObject::invokeMethod(this, &TForm1::FormShow, Qt::QueuedConnection);
+    whenOnScreen(this, [this] { FormShow(); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        // Queued: a message box of FormShow runs a loop of its own, which
-        // must not run inside the event that paints the window.
-        QMetaObject::invokeMethod(this, &TForm1::FormShow, Qt::QueuedConnection);
-    }
     if (watched == ListBox1->viewport()) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             listMouseDown_ = true;

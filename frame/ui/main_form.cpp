@@ -27,6 +27,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/file_messages.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/printing.h"
 #include "stores/core/word_stores.h"
 #include "stores/ui/store_files.h"
@@ -175,11 +176,9 @@ void TMindgridMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous()) return;  // the window system restoring the window
     // FormStorage1 has restored the placement by now; FormShow waits until
-    // the window system has put the frame on the screen (see eventFilter).
+    // the window system has put the frame on the screen.
     showPending_ = true;
-    QWindow* window = windowHandle();
-    if (window && !window->isExposed()) window->installEventFilter(this);
-    else QMetaObject::invokeMethod(this, &TMindgridMainForm::FormShow, Qt::QueuedConnection);
+    whenOnScreen(this, [this] { FormShow(); });
 }
 
 void TMindgridMainForm::FormShow() {
@@ -377,12 +376,6 @@ void TMindgridMainForm::fitToArea(QMdiSubWindow* window) {
 }
 
 bool TMindgridMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        // Queued: a message box of FormShow runs a loop of its own, which
-        // must not run inside the event that paints the frame.
-        QMetaObject::invokeMethod(this, &TMindgridMainForm::FormShow, Qt::QueuedConnection);
-    }
     // A window made while the frame was smaller (the first one is made while
     // the frame is still on its way to its full size) grows with the area
     // towards its wanted size, as long as the user has not sized it.

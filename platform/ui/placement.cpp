@@ -172,3 +172,34 @@ QWidget* programMainWindow() {
         if (qobject_cast<QMainWindow*>(widget)) return widget;
     return nullptr;
 }
+
+namespace {
+
+// Watches a window's first showing on the screen, once.
+class ExposeWatch : public QObject {
+public:
+    ExposeWatch(QWindow* watched, QWidget* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(parent(), std::move(then_), Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+}  // namespace
+
+void whenOnScreen(QWidget* window, std::function<void()> then) {
+    QWindow* handle = window->windowHandle();
+    if (handle && !handle->isExposed()) new ExposeWatch(handle, window, std::move(then));
+    else QMetaObject::invokeMethod(window, std::move(then), Qt::QueuedConnection);
+}

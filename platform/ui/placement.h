@@ -1,6 +1,8 @@
 #pragma once
 // Where the programs' dialogs and notices appear, and their width.
 
+#include <functional>
+
 class QWidget;
 
 // Where a window stands each time it is shown.
@@ -32,3 +34,10 @@ QWidget* mainWindowOf(QWidget* widget);
 
 // The program's main window: its first top-level QMainWindow, nullptr when it has none.
 QWidget* programMainWindow();
+
+// Calls `then` once the window system has put `window` (shown a moment ago) on
+// the screen at its size, so that a message box `then` opens stands centred
+// over the window as the user sees it. The call is queued: a message box runs
+// a loop of its own, which must not run inside the event that paints the
+// window. Nothing is called once `window` is gone.
+void whenOnScreen(QWidget* window, std::function<void()> then);
